@@ -1,0 +1,25 @@
+#include "bridge/Catalogue.h"
+
+#include "bridge/Globals.h"
+#include "platform/Modules.h"
+
+namespace tl
+{
+
+void RegisterEntries(std::span<const TActionEntry> entries)
+{
+    // The host's open array cannot be empty.
+    static constexpr TParamType filler[] = {ParamTypeNone};
+
+    for (const TActionEntry& entry : entries)
+    {
+        const std::string name = LoadText(entry.NameId);
+        const std::string hint = entry.Number == 0 ? "" : LoadText(ActionHintId(entry.Number));
+        const auto kinds = entry.ParamTypes.empty() ? std::span(filler) : entry.ParamTypes;
+        if (HostAddAction)
+            HostAddAction(entry.Number, name.c_str(), hint.c_str(), entry.ParamTypes.size(), kinds.size() - 1,
+                          kinds.data());
+    }
+}
+
+} // namespace tl

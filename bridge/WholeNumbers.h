@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tl
+{
+
+// The rule for every number that a script passes: spaces, at most one sign, then decimal digits, or hexadecimal ones
+// after $, x or 0x, and nothing more. A hexadecimal number may use every bit, the sign bit included.
+[[nodiscard]] std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+[[nodiscard]] std::optional<std::int64_t> ParseWholeNumber64(std::string_view text);
+
+// Hexadecimal digits and nothing else.
+[[nodiscard]] std::optional<std::int32_t> ParseHexDigits(std::string_view digits);
+
+// The same, raising the conversion failure.
+[[nodiscard]] std::int32_t HexToInt(std::string_view digits);
+
+} // namespace tl

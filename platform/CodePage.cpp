@@ -1,0 +1,119 @@
+#include "platform/CodePage.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace tl
+{
+
+namespace
+{
+
+std::wstring ToWide(UINT codePage, DWORD flags, std::string_view text)
+{
+    std::wstring wide(MultiByteToWideChar(codePage, flags, text.data(), text.size(), nullptr, 0), L'\0');
+    if (!wide.empty())
+        MultiByteToWideChar(codePage, flags, text.data(), text.size(), wide.data(), wide.size());
+    return wide;
+}
+
+std::string FromWide(UINT codePage, DWORD flags, std::wstring_view wide)
+{
+    const auto convert = [&](char* buffer, int capacity) {
+        return WideCharToMultiByte(codePage, flags, wide.data(), wide.size(), buffer, capacity, nullptr, nullptr);
+    };
+    std::string text(convert(nullptr, 0), '\0');
+    if (!text.empty())
+        convert(text.data(), text.size());
+    return text;
+}
+
+bool IsLeadByte(char byte)
+{
+    static const auto leadBytes = [] {
+        std::array<bool, 256> table{};
+        for (unsigned value = 0x80; value < table.size(); ++value)
+            table[value] = IsDBCSLeadByte(value);
+        return table;
+    }();
+    return leadBytes[static_cast<BYTE>(byte)];
+}
+
+bool CompareEqual(DWORD flags, std::string_view a, std::string_view b)
+{
+    return a == b || CompareStringA(LOCALE_USER_DEFAULT, flags, a.data(), a.size(), b.data(), b.size()) == CSTR_EQUAL;
+}
+
+} // namespace
+
+std::wstring AnsiToWide(std::string_view text)
+{
+    return ToWide(CP_ACP, 0, text);
+}
+
+std::string WideToAnsi(std::wstring_view text)
+{
+    return FromWide(CP_ACP, 0, text);
+}
+
+std::string AnsiToUtf8(std::string_view text)
+{
+    return FromWide(CP_UTF8, 0, AnsiToWide(text));
+}
+
+std::string Utf8ToAnsi(std::string_view utf8)
+{
+    std::wstring wide = ToWide(CP_UTF8, MB_ERR_INVALID_CHARS, utf8);
+    if (GetACP() == CP_UTF8)
+        return WideToAnsi(wide);
+
+    // Each half of a surrogate pair would become a default character of its own. A "best fit" would turn
+    // look-alikes such as the full-width solidus into the real thing.
+    std::erase_if(wide, [](wchar_t unit) { return IS_LOW_SURROGATE(unit); });
+    return FromWide(CP_ACP, WC_NO_BEST_FIT_CHARS, wide);
+}
+
+std::string_view CharacterAt(std::string_view text, std::size_t position)
+{
+    return text.substr(position, IsLeadByte(text[position]) ? 2 : 1);
+}
+
+std::size_t NextCharacterStart(std::string_view text, std::size_t position, std::size_t from)
+{
+    while (from < position)
+        from += CharacterAt(text, from).size();
+    return from;
+}
+
+std::size_t FindLastCharacter(std::string_view text, std::string_view anyOf)
+{
+    std::size_t found = text.npos;
+    for (std::size_t position = 0; position < text.size(); position += CharacterAt(text, position).size())
+    {
+        if (anyOf.find(text[position]) != anyOf.npos)
+            found = position;
+    }
+    return found;
+}
+
+bool EqualByLocale(std::string_view a, std::string_view b)
+{
+    return CompareEqual(0, a, b);
+}
+
+bool EqualByLocaleIgnoringCase(std::string_view a, std::string_view b)
+{
+    return CompareEqual(NORM_IGNORECASE, a, b);
+}
+
+std::string UpperByLocale(std::string_view text)
+{
+    std::string upper(text);
+    CharUpperBuffA(upper.data(), upper.size());
+    return upper;
+}
+
+} // namespace tl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Handles.h"
+#include "platform/ZStringView.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tl
+{
+
+[[nodiscard]] bool FileExists(ZStringView path); // a folder is not a file
+[[nodiscard]] bool DirectoryExists(ZStringView path);
+
+// Empty on failure, with the last error set.
+[[nodiscard]] UniqueHandle TryOpenFile(ZStringView path, DWORD access, DWORD share,
+                                       DWORD flags = FILE_ATTRIBUTE_NORMAL);
+
+// An open file. Failing to open or create it raises an error that names it; every later failure is an ESystemError.
+class File
+{
+public:
+    [[nodiscard]] static File Open(ZStringView path, DWORD access, DWORD share);
+    [[nodiscard]] static File Create(ZStringView path); // empties an existing file
+
+    [[nodiscard]] std::uint64_t Size() const;
+    [[nodiscard]] std::string ReadAll();
+    void Rewind();
+    void Write(std::string_view bytes);
+    void Flush();
+
+private:
+    explicit File(UniqueHandle handle) : handle_(std::move(handle)) {}
+
+    UniqueHandle handle_;
+};
+
+[[nodiscard]] std::string ReadWholeFile(ZStringView path); // writers are denied meanwhile
+void WriteWholeFile(ZStringView path, std::string_view bytes);
+
+// The bytes of a record, to write it to a file or the clipboard.
+template <class Record>
+[[nodiscard]] std::string_view BytesOf(const Record& record)
+{
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+[[nodiscard]] constexpr std::uint64_t JoinHalves(DWORD high, DWORD low)
+{
+    return std::uint64_t{high} << 32 | low;
+}
+
+} // namespace tl
