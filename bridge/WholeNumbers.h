@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,15 @@ namespace tl
 // after $, x or 0x, and nothing more. A hexadecimal number may use every bit, the sign bit included.
 [[nodiscard]] std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 [[nodiscard]] std::optional<std::int64_t> ParseWholeNumber64(std::string_view text);
+
+// All of them, or nothing.
+template <class... Texts>
+[[nodiscard]] std::optional<std::array<std::int32_t, sizeof...(Texts)>> ParseWholeNumbers(const Texts&... texts)
+{
+    if (!(ParseWholeNumber(texts) && ...))
+        return std::nullopt;
+    return std::array{*ParseWholeNumber(texts)...};
+}
 
 // Hexadecimal digits and nothing else.
 [[nodiscard]] std::optional<std::int32_t> ParseHexDigits(std::string_view digits);

@@ -25,7 +25,8 @@ public:
     // One parameter of a call; nullptr stands for a nil text.
     struct Param
     {
-        Param(const char* text) : Text(text ? std::optional<std::string>(text) : std::nullopt) {}
+        Param(std::nullptr_t) {}
+        Param(const char* text) : Text(text) {}
         Param(std::string text) : Text(std::move(text)) {}
         Param(std::integral auto number) : Text(ToDecimal(number)) {}
         Param(HWND window) : Param(reinterpret_cast<std::uintptr_t>(window)) {}
