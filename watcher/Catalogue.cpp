@@ -1,12 +1,10 @@
-#include "bridge/Catalogue.h"
+#include "watcher/Actions.h"
 
 namespace tl
 {
 
 #define CATEGORY CATEGORY_ENTRY
 #define ACTION ACTION_ENTRY
-#define PLANNED(number, name, routine, kinds, hint)                                                                    \
-    TActionEntry{number, ActionNameId(number), Signature<void kinds>::ParamTypes, nullptr},
 
 constexpr TActionEntry Entries[] = {
 #include "watcher/Catalogue.inc"

@@ -21,10 +21,18 @@ class RequestTracingTest : public PluginTest
     *reply = strcpy(static_cast<char*>(GlobalAlloc(GMEM_FIXED, sizeof text)), text);
 }
 
-[[gnu::regparm(3), gnu::stdcall]] int UnreadableStream(const char*, IStream** stream)
+IStream* deliveredStream;
+
+[[gnu::regparm(3), gnu::stdcall]] int DeliverStream(const char*, IStream** stream)
 {
-    SHCreateStreamOnFileA("stream", STGM_WRITE, stream);
+    (*stream = deliveredStream)->AddRef();
     return 0x7F;
+}
+
+HRESULT WINAPI ReadNothing(IStream*, void*, ULONG, ULONG* count)
+{
+    *count = 0;
+    return S_FALSE;
 }
 
 } // namespace
@@ -86,12 +94,17 @@ TEST_CASE_FIXTURE(PluginTest, "the host's list of subroutines is tidied")
     });
 }
 
-TEST_CASE_FIXTURE(PluginTest, "an embedded file whose stream fails is an error, and the stream is released")
+TEST_CASE_FIXTURE(PluginTest, "an embedded file whose stream runs short is an error, and the stream is released")
 {
-    MakeFile("stream", "text");
-    Utility().Call("nbRegisterStreamAccess", reinterpret_cast<void*>(UnreadableStream));
+    deliveredStream = SHCreateMemStream(reinterpret_cast<const BYTE*>("text"), 4);
+    void**& methods = *reinterpret_cast<void***>(deliveredStream);
+    std::vector<void*> changed(methods, methods + 14);
+    changed[3] = reinterpret_cast<void*>(ReadNothing); // the first after those of IUnknown
+    methods = changed.data();
+
+    Utility().Call("nbRegisterStreamAccess", reinterpret_cast<void*>(DeliverStream));
     CHECK(Run("tlLineNumber", {R"(EMBEDDED:\\\a)", "text", ""}) == Raised("Stream read error"));
-    CHECK(DeleteFileA("stream"));
+    CHECK(deliveredStream->Release() == 0);
 }
 
 TEST_CASE_FIXTURE(PluginTest, "the whole-number rule")
