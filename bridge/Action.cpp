@@ -55,7 +55,7 @@ bool Fail(Text message, Variable result)
 
 bool FailWithLastError(Variable result)
 {
-    return Fail(SystemErrorText(GetLastError()), result);
+    return Fail(DescribeError(GetLastError()), result);
 }
 
 bool Conclude(bool succeeded, Variable result)

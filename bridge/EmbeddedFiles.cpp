@@ -5,8 +5,6 @@
 #include "platform/Com.h"
 #include "platform/Files.h"
 
-#include <stdexcept>
-
 namespace tl
 {
 
@@ -63,11 +61,6 @@ std::optional<std::string> LoadEmbeddedOrDiskFile(ZStringView fileName)
     if (FileExists(fileName))
         return ReadWholeFile(fileName);
     return std::nullopt;
-}
-
-void ThrowStreamReadError()
-{
-    throw std::runtime_error("Stream read error");
 }
 
 } // namespace tl

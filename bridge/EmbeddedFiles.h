@@ -17,6 +17,4 @@ namespace tl
 // The bytes of an embedded file or a disk file, as the name says; nothing when there is no such file.
 [[nodiscard]] std::optional<std::string> LoadEmbeddedOrDiskFile(ZStringView fileName);
 
-[[noreturn]] void ThrowStreamReadError();
-
 } // namespace tl

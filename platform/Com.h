@@ -38,7 +38,4 @@ template <class Interface>
 // In braces, with upper-case digits.
 [[nodiscard]] std::string GuidToText(REFGUID guid);
 
-// Never empty, unlike the system error text of many COM codes.
-[[nodiscard]] std::string ComErrorText(HRESULT result);
-
 } // namespace tl

@@ -1,5 +1,7 @@
 #include "platform/Errors.h"
 
+#include "platform/Format.h"
+
 #include <new>
 
 namespace tl
@@ -15,7 +17,13 @@ std::string SystemErrorText(DWORD code)
     return {text, length};
 }
 
-ESystemError::ESystemError(DWORD code) : std::runtime_error(SystemErrorText(code)) {}
+std::string DescribeError(DWORD code)
+{
+    const std::string text = SystemErrorText(code);
+    return text.empty() ? Format("Error 0x%s", ToHex(code, 8)) : text;
+}
+
+ESystemError::ESystemError(DWORD code) : std::runtime_error(DescribeError(code)) {}
 
 void ThrowLastError()
 {

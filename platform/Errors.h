@@ -12,7 +12,10 @@ namespace tl
 // The system's message for a code, without its final period and line break; empty when there is none.
 [[nodiscard]] std::string SystemErrorText(DWORD code);
 
-// A failed system call. Its message is the system error text.
+// The same, or else the code itself, so that a failure is never reported by an empty message.
+[[nodiscard]] std::string DescribeError(DWORD code);
+
+// A failed system call.
 class ESystemError : public std::runtime_error
 {
 public:

@@ -115,4 +115,9 @@ void WriteWholeFile(ZStringView path, std::string_view bytes)
     File::Create(path).Write(bytes);
 }
 
+void ThrowStreamReadError()
+{
+    throw std::runtime_error("Stream read error");
+}
+
 } // namespace tl

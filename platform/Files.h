@@ -4,6 +4,7 @@
 #include "platform/ZStringView.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tl
@@ -44,6 +45,20 @@ template <class Record>
 {
     return {reinterpret_cast<const char*>(&record), sizeof record};
 }
+
+// The record at an offset of untrusted bytes; nothing when they end too soon.
+template <class Record>
+[[nodiscard]] std::optional<Record> RecordAt(std::string_view bytes, std::size_t offset)
+{
+    if (offset > bytes.size() || bytes.size() - offset < sizeof(Record))
+        return std::nullopt;
+    Record record;
+    bytes.copy(reinterpret_cast<char*>(&record), sizeof record, offset);
+    return record;
+}
+
+// For data that ends too soon.
+[[noreturn]] void ThrowStreamReadError();
 
 [[nodiscard]] constexpr std::uint64_t JoinHalves(DWORD high, DWORD low)
 {

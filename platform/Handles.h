@@ -51,6 +51,7 @@ private:
 };
 
 using UniqueHandle = Unique<HANDLE, CloseHandle>;
+using UniqueSearch = Unique<HANDLE, FindClose>;
 using UniqueModule = Unique<HMODULE, FreeLibrary>;
 using UniqueGlobal = Unique<HGLOBAL, GlobalFree>;
 using UniqueIcon = Unique<HICON, DestroyIcon>;

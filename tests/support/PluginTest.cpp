@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <shlobj.h>
+
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -23,6 +25,14 @@ void KeepSystemLibrariesLoaded(HMODULE plugin)
     }
 }
 
+// Every Wine process writes its own locale's settings there, so a service that starts meanwhile would hide ours.
+void DropRegionalOverrides()
+{
+    UniqueKey key;
+    RegOpenKeyA(HKEY_CURRENT_USER, "Control Panel\\International", key.Put());
+    RegDeleteTreeA(key.Get(), nullptr);
+}
+
 void ForbidEndingTheDesktop()
 {
     FAIL_CHECK("a test reached a call that logs off or suspends");
@@ -33,9 +43,12 @@ void ForbidEndingTheDesktop()
 
 PluginTest::PluginTest()
 {
+    // Tests change the registry, delete files and broadcast.
+    REQUIRE_MESSAGE(std::getenv("TL_THROWAWAY_DESKTOP"), "run the tests through scripts/test");
+    DropRegionalOverrides();
     std::filesystem::remove_all(Folder);
-    std::filesystem::create_directory(Folder);
-    std::filesystem::current_path(Folder);
+    CreateDirectoryA(Folder.c_str(), nullptr);
+    CheckWin32(SetCurrentDirectoryA(Folder.c_str()));
     Reload();
 }
 
@@ -100,7 +113,7 @@ std::string PluginTest::TakeTrace()
 std::string PluginTest::MakeFile(std::string_view name, std::string_view content) const
 {
     const std::string path = PathOf(name);
-    std::filesystem::create_directories(FolderPart(path));
+    SHCreateDirectoryExA(nullptr, std::string(FolderPart(path)).c_str(), nullptr);
     WriteWholeFile(path, content);
     return path;
 }
@@ -144,7 +157,7 @@ std::string MissingFile(std::string_view file)
 
 std::string SystemFailure(DWORD code)
 {
-    return Reported(SystemErrorText(code));
+    return Reported(DescribeError(code));
 }
 
 bool IsReported(std::string_view trace)
@@ -170,9 +183,11 @@ bool WaitUntil(const std::function<bool()>& condition)
     return false;
 }
 
-void RequirePrivateNetwork()
+int TakeQuitCode()
 {
-    REQUIRE_MESSAGE(std::getenv("TL_PRIVATE_NETWORK"), "run this test through scripts/test");
+    PumpMessages();
+    MSG message;
+    return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) ? static_cast<int>(message.wParam) : -1;
 }
 
 std::string ReadSourceFile(std::string_view path)

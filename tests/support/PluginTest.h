@@ -91,8 +91,8 @@ private:
 // Runs messages until `condition` holds; false when it has not within a few seconds.
 bool WaitUntil(const std::function<bool()>& condition);
 
-// Tests that send anything to the network call this first. It stops them unless scripts/desktop has cut it off.
-void RequirePrivateNetwork();
+// Takes a waiting WM_QUIT off the queue; -1 when there is none.
+int TakeQuitCode();
 
 // A file of the source tree, by its path from the root.
 [[nodiscard]] std::string ReadSourceFile(std::string_view path);

@@ -1,3 +1,4 @@
+#include "platform/Paths.h"
 #include "platform/ShellNamespace.h"
 #include "tests/support/PluginTest.h"
 
@@ -79,7 +80,7 @@ public:
 
     void SetOptions(const std::string& options) { CHECK(Run("tlHarkleOptions", {1, options}) == "R=True"); }
 
-    void Raise(std::string_view name) { SHChangeNotify(SHCNE_CREATE, SHCNF_PATHA, PathOf(name).c_str(), nullptr); }
+    void Raise(std::string_view name) { SHChangeNotify(SHCNE_CREATE, SHCNF_PATHA, FullPath(name)->c_str(), nullptr); }
 
     // For what Wine's shell refuses to raise.
     static void Send(LONG mask, const void* first = nullptr, const void* second = nullptr)
@@ -177,10 +178,10 @@ TEST_CASE_FIXTURE(WatcherTest, "the shell's own file operations are reported")
     REQUIRE(SHFileOperationA(&operation) == 0);
     CHECK(Delivered() == R"(Id=1; A=C:\scratch\old; B=C:\scratch\new; <GoSub "FileRename">)");
 
-    Watch(FileDelete);
-    operation = {nullptr, FO_DELETE, "C:\\scratch\\new\0", nullptr, FOF_NO_UI};
+    Watch(FileCreate);
+    operation = {nullptr, FO_COPY, "C:\\scratch\\new\0", "C:\\scratch\\copy\0", FOF_NO_UI};
     REQUIRE(SHFileOperationA(&operation) == 0);
-    CHECK(Delivered() == R"(Id=1; A=C:\scratch\new; <GoSub "FileDelete">)");
+    CHECK(Delivered() == R"(Id=1; A=C:\scratch\copy; <GoSub "FileCreate">)");
 }
 
 TEST_CASE_FIXTURE(WatcherTest, "free space names its drives")
@@ -247,7 +248,7 @@ TEST_CASE_FIXTURE(WatcherTest, "a folder that the shell cannot parse leaves the 
     CHECK(Run("tlHarkleOptions", {1, "WatchFolder=relative;Active=0"}) == Raised("Invalid folder"));
     Watch(FileCreate);
     CHECK(Reports("new"));
-    CHECK_FALSE(Reports("relative\\new"));
+    CHECK_FALSE(Reports("..\\outside"));
 }
 
 TEST_CASE_FIXTURE(WatcherTest, "events, and what a watcher needs before it reports")

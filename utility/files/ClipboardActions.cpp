@@ -1,0 +1,27 @@
+#include "platform/Clipboard.h"
+#include "platform/Files.h"
+#include "utility/Actions.h"
+
+namespace tl
+{
+
+bool FilesToClipboardActionExec(const Action& action, Text list, Variable result)
+{
+    TArrayStrings files = SplitText("|", list);
+    std::erase_if(files, [](const std::string& file) { return !FileExists(file); });
+    if (files.empty())
+        return action.FailWithInvalidArguments(result);
+    return ConcludeAttempt<ESystemError>(result, [&] { PutFilesOnClipboard(files); });
+}
+
+bool FilesFromClipboardActionExec(const Action&, Variable list, Variable count)
+{
+    count.SetNumber(0);
+    const TArrayStrings files = GetClipboardFiles();
+    list.SetList(files);
+    if (!files.empty())
+        count.SetNumber(files.size());
+    return true;
+}
+
+} // namespace tl

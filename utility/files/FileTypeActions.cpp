@@ -1,0 +1,73 @@
+#include "platform/Files.h"
+#include "utility/Actions.h"
+#include "utility/files/FileRegistration.h"
+
+#include <shlwapi.h>
+
+namespace tl
+{
+
+namespace
+{
+
+bool ChangeRegistration(const Action& action, Text progId, Text typeName, Text program, Text extension, Variable result,
+                        bool (TFileRegistrationHelper::*change)() const)
+{
+    if (!FileExists(program))
+        return FailWithMissingFile(program, result);
+    if (!IsUsableKeyName(progId) || !IsUsableKeyName(extension))
+        return action.FailWithInvalidArguments(result);
+
+    bool changed = false;
+    const TFileRegistrationHelper type{progId.c_str(), program.c_str(), typeName.c_str(), extension.c_str()};
+    return Attempt(result, [&] { changed = (type.*change)(); }) && Conclude(changed, result);
+}
+
+std::optional<std::string> QueryOpenVerb(ZStringView extension, ASSOCSTR item)
+{
+    char text[1025];
+    DWORD size = sizeof text;
+    if (AssocQueryStringA(ASSOCF_NOTRUNCATE, item, extension.c_str(), "open", text, &size) != S_OK)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+bool RegisterFileExtensionActionExec(const Action& action, Text progId, Text typeName, Text program, Text extension,
+                                     Variable result)
+{
+    return ChangeRegistration(action, progId, typeName, program, extension, result, &TFileRegistrationHelper::Register);
+}
+
+bool UnregisterFileExtensionActionExec(const Action& action, Text progId, Text typeName, Text program, Text extension,
+                                       Variable result)
+{
+    return ChangeRegistration(action, progId, typeName, program, extension, result,
+                              &TFileRegistrationHelper::Unregister);
+}
+
+bool IsFileExtensionRegisteredActionExec(const Action&, Text progId, Text, Text program, Text, Variable result)
+{
+    if (!FileExists(program))
+        return FailWithMissingFile(program, result);
+    bool registered = false;
+    return Attempt(result, [&] { registered = IsProgIdRegistered(progId); }) && Conclude(registered, result);
+}
+
+bool GetFileAssociatedInfoActionExec(const Action&, Text extension, Variable program, Variable command, Variable result)
+{
+    std::optional<std::string> programText, commandText;
+    const bool asked = Attempt(result, [&] {
+        programText = QueryOpenVerb(extension, ASSOCSTR_EXECUTABLE);
+        commandText = programText ? QueryOpenVerb(extension, ASSOCSTR_COMMAND) : std::nullopt;
+    });
+    if (commandText)
+    {
+        program.Set(*programText);
+        command.Set(*commandText);
+    }
+    return asked && Conclude(commandText.has_value(), result);
+}
+
+} // namespace tl
