@@ -29,6 +29,8 @@ public:
     // A copy of a rectangle of `source`.
     Bitmap(HDC source, const RECT& area);
 
+    Bitmap(Bitmap&&) = default;
+
     [[nodiscard]] HDC Canvas() const noexcept { return canvas_.Get(); }
 
     // Always in the BMP format. The file is not touched until all its bytes are ready.
@@ -36,7 +38,7 @@ public:
 
 private:
     UniqueGdiObject<HBITMAP> bitmap_;
-    MemoryDC canvas_; // deleted first, which frees the bitmap from it
+    MemoryDC canvas_; // deleted first: a bitmap cannot be deleted while it is selected
     HGDIOBJ stockBitmap_;
 };
 

@@ -43,4 +43,10 @@ public:
     MaskFloatingPointTraps() noexcept { SetControlWord(0x027F); }
 };
 
+auto CallWithTrapsMasked(auto function, auto... arguments)
+{
+    const MaskFloatingPointTraps masked;
+    return function(arguments...);
+}
+
 } // namespace tl

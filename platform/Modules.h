@@ -28,4 +28,11 @@ template <class Function>
     return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
 
+// For functions that not every version of Windows has.
+template <class Function>
+[[nodiscard]] Function FindKernelExport(const char* name) noexcept
+{
+    return FindExport<Function>(GetModuleHandleA("kernel32.dll"), name);
+}
+
 } // namespace tl

@@ -1,7 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Errors.h"
-#include "platform/Handles.h"
 #include "platform/Messages.h"
 #include "platform/Modules.h"
 
@@ -82,13 +82,19 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(handle_, message, wParam, lParam);
 }
 
-void Window::Paint(const std::function<void(HDC, const RECT&)>& draw)
+void Window::Paint(const std::function<void(HDC)>& draw)
 {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(handle_, &paint);
     const ScopeExit endPaint([&] { EndPaint(handle_, &paint); });
-    if (dc && !IsRectEmpty(&paint.rcPaint))
-        draw(dc, paint.rcPaint);
+    const RECT& area = paint.rcPaint;
+    if (!dc || IsRectEmpty(&area))
+        return;
+
+    const Bitmap buffer(Width(area), Height(area));
+    SetWindowOrgEx(buffer.Canvas(), area.left, area.top, nullptr);
+    draw(buffer.Canvas());
+    BitBlt(dc, area.left, area.top, Width(area), Height(area), buffer.Canvas(), area.left, area.top, SRCCOPY);
 }
 
 void Window::ShowModal(const std::function<bool()>& finished)

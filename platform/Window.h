@@ -34,8 +34,8 @@ protected:
     // May raise: the message is then dropped. May also end this object's life as its last act.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Answers WM_PAINT. `draw` gets the device context and the rectangle that needs it.
-    void Paint(const std::function<void(HDC, const RECT&)>& draw);
+    // Answers WM_PAINT without flicker: `draw` paints everything off screen, clipped to the rectangle that needs it.
+    void Paint(const std::function<void(HDC)>& draw);
 
     // Shows the window and runs messages until `finished`, with the thread's other windows disabled. Afterwards it
     // is hidden and they have the focus back.

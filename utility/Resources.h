@@ -15,3 +15,8 @@
 #define SMissingNbpFile (FirstLibraryText + 8)
 #define SCannotLoadNbpModule (FirstLibraryText + 9)
 #define SMissingNbpProcedures (FirstLibraryText + 10)
+
+#define PreviewTemplate 1
+#define PreviewPane 2000     // clear of the system dialog's own controls
+#define PreviewPaneWidth 130 // in dialog units
+#define PreviewPaneMargin 6

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Handles.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace tl
+{
+
+struct ProcessEntry
+{
+    DWORD ID;
+    DWORD ParentID;
+    std::string ExeFile;
+};
+
+// Raises ESystemError when the system gives no snapshot.
+[[nodiscard]] std::vector<ProcessEntry> ListProcesses();
+
+// The full path of a process's program; empty when it cannot be had.
+[[nodiscard]] std::string ProcessImagePath(HANDLE process);
+
+} // namespace tl

@@ -1,0 +1,30 @@
+#include "bridge/Globals.h"
+#include "utility/Actions.h"
+
+namespace tl
+{
+
+namespace
+{
+
+bool SetMonitorPower(LPARAM state, Variable result)
+{
+    const HWND active = GetActiveWindow();
+    const HWND window = active ? active : HostWindowHandle;
+    result.SetBoolean(IsWindow(window) && SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, state) == 0);
+    return true;
+}
+
+} // namespace
+
+bool MonitorOffActionExec(const Action&, Variable result)
+{
+    return SetMonitorPower(2, result);
+}
+
+bool MonitorOnActionExec(const Action&, Variable result)
+{
+    return SetMonitorPower(-1, result);
+}
+
+} // namespace tl

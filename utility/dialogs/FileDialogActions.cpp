@@ -1,0 +1,163 @@
+#include "platform/CodePage.h"
+#include "platform/FloatingPoint.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "utility/Actions.h"
+#include "utility/common/NamedValues.h"
+#include "utility/dialogs/PicturePreview.h"
+
+#include <shlwapi.h>
+
+namespace tl
+{
+
+namespace
+{
+
+constexpr NamedValue Options[] = {
+    {"ofOverwritePrompt", OFN_OVERWRITEPROMPT},
+    {"ofNoChangeDir", OFN_NOCHANGEDIR},
+    {"ofNoValidate", OFN_NOVALIDATE},
+    {"ofAllowMultiSelect", OFN_ALLOWMULTISELECT},
+    {"ofPathMustExist", OFN_PATHMUSTEXIST},
+    {"ofFileMustExist", OFN_FILEMUSTEXIST},
+    {"ofCreatePrompt", OFN_CREATEPROMPT},
+    {"ofShareAware", OFN_SHAREAWARE},
+    {"ofNoReadOnlyReturn", OFN_NOREADONLYRETURN},
+    {"ofNoTestFileCreate", OFN_NOTESTFILECREATE},
+    {"ofNoNetworkButton", OFN_NONETWORKBUTTON},
+    {"ofNoLongNames", OFN_NOLONGNAMES},
+    {"ofNoDereferenceLinks", OFN_NODEREFERENCELINKS},
+    {"ofEnableIncludeNotify", OFN_ENABLEINCLUDENOTIFY},
+    {"ofEnableSizing", OFN_ENABLESIZING},
+    {"ofDontAddToRecent", OFN_DONTADDTORECENT},
+    {"ofForceShowHidden", OFN_FORCESHOWHIDDEN},
+};
+
+constexpr NamedValue ExtendedOptions[] = {{"ofExNoPlacesBar", OFN_EX_NOPLACESBAR}};
+
+struct DialogKind
+{
+    bool Saves;
+    bool HasPreview;
+    DWORD IgnoredFlags;
+};
+
+constexpr DWORD IgnoredBySaving =
+    OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_CREATEPROMPT | OFN_ENABLEINCLUDENOTIFY;
+
+constexpr DialogKind OpenDialog{false, false, OFN_OVERWRITEPROMPT | OFN_ENABLESIZING};
+constexpr DialogKind OpenPictureDialog{false, true, OFN_OVERWRITEPROMPT | OFN_ENABLEINCLUDENOTIFY};
+constexpr DialogKind SaveDialog{true, false, IgnoredBySaving};
+constexpr DialogKind SavePictureDialog{true, true, IgnoredBySaving};
+
+// The offsets that the dialog answers with have 16 bits.
+constexpr std::size_t SelectionCapacity = 65519;
+
+// "Text files|*.txt|All files|*.*"
+std::string ToFilterList(std::string_view filter)
+{
+    std::string list(filter);
+    for (std::size_t position = 0; position < list.size(); position += CharacterAt(filter, position).size())
+    {
+        if (list[position] == '|')
+            list[position] = '\0';
+    }
+    return list.append(2, '\0');
+}
+
+const char* NilWhenEmpty(ZStringView text)
+{
+    return text.empty() ? nullptr : text.c_str();
+}
+
+// One file comes as its full path. Several come as their folder and their names, parted by zero bytes in the new
+// style and by spaces in the old.
+TArrayStrings ChosenFiles(const OPENFILENAMEA& dialog)
+{
+    const std::string_view buffer(dialog.lpstrFile, dialog.nMaxFile);
+    const char separator = dialog.Flags & OFN_EXPLORER ? '\0' : ' ';
+    if (dialog.nFileOffset == 0 || buffer.at(dialog.nFileOffset - 1) != separator)
+        return {dialog.lpstrFile};
+
+    const std::string folder = WithTrailingBackslash(buffer.substr(0, dialog.nFileOffset - 1));
+    std::string_view names = buffer.substr(dialog.nFileOffset);
+    names = names.substr(0, separator == ' ' ? names.find('\0') : names.find({"\0\0", 2}));
+
+    TArrayStrings files = SplitText({&separator, 1}, names);
+    std::erase(files, "");
+    for (std::string& file : files)
+        file = PathIsRelativeA(file.c_str()) ? folder + file : file;
+    return files;
+}
+
+// Without a hook the system shows the new style even when OFN_EXPLORER is off.
+UINT_PTR CALLBACK OldStyleHook(HWND, UINT message, WPARAM, LPARAM) noexcept
+{
+    return message == WM_INITDIALOG;
+}
+
+bool ShowFileDialog(const DialogKind& kind, Text fileName, Text defaultExtension, Text filter, Number filterIndex,
+                    Text initialFolder, Text title, Text options, Variable result)
+{
+    const std::string filterList = ToFilterList(filter);
+    const std::string folder(WithoutTrailingBackslash(initialFolder));
+    std::string buffer(fileName.size() < MAX_PATH ? fileName : "");
+    buffer.resize(SelectionCapacity);
+    const bool oldStyle = options.find("ofOldStyleDialog") != options.npos;
+
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GetActiveWindow();
+    dialog.lpstrFilter = filter.empty() ? nullptr : filterList.c_str();
+    dialog.nFilterIndex = ParseWholeNumber(filterIndex).value_or(1);
+    dialog.lpstrFile = buffer.data();
+    dialog.nMaxFile = buffer.size();
+    dialog.lpstrInitialDir = NilWhenEmpty(folder);
+    dialog.lpstrTitle = NilWhenEmpty(title);
+    dialog.lpstrDefExt = NilWhenEmpty(defaultExtension);
+    dialog.lpfnHook = oldStyle ? OldStyleHook : nullptr;
+    dialog.Flags = (FlagsNamedIn(options, Options) & ~kind.IgnoredFlags) | OFN_HIDEREADONLY |
+                   (oldStyle ? OFN_ENABLEHOOK : OFN_EXPLORER);
+    dialog.FlagsEx = FlagsNamedIn(options, ExtendedOptions);
+
+    PicturePreview preview;
+    if (kind.HasPreview)
+        preview.AttachTo(dialog);
+
+    if (!CallWithTrapsMasked(kind.Saves ? GetSaveFileNameA : GetOpenFileNameA, &dialog))
+        result.SetBoolean(false);
+    else if (dialog.Flags & OFN_ALLOWMULTISELECT)
+        result.SetList(ChosenFiles(dialog));
+    else
+        result.Set(buffer.c_str());
+    return true;
+}
+
+} // namespace
+
+bool OpenFileDialogActionExec(const Action&, Text file, Text extension, Text filter, Number index, Text folder,
+                              Text title, Text options, Variable result)
+{
+    return ShowFileDialog(OpenDialog, file, extension, filter, index, folder, title, options, result);
+}
+
+bool SaveFileDialogActionExec(const Action&, Text file, Text extension, Text filter, Number index, Text folder,
+                              Text title, Text options, Variable result)
+{
+    return ShowFileDialog(SaveDialog, file, extension, filter, index, folder, title, options, result);
+}
+
+bool OpenImageDialogActionExec(const Action&, Text file, Text extension, Text filter, Number index, Text folder,
+                               Text title, Text options, Variable result)
+{
+    return ShowFileDialog(OpenPictureDialog, file, extension, filter, index, folder, title, options, result);
+}
+
+bool SaveImageDialogActionExec(const Action&, Text file, Text extension, Text filter, Number index, Text folder,
+                               Text title, Text options, Variable result)
+{
+    return ShowFileDialog(SavePictureDialog, file, extension, filter, index, folder, title, options, result);
+}
+
+} // namespace tl
