@@ -81,7 +81,7 @@ bool Dispatch(int number, TActionParams params)
 {
     static constexpr auto runners = RunnersOf<entries>();
     const std::size_t index = static_cast<std::size_t>(number) - 1;
-    return index < runners.size() && runners[index] && runners[index](Action(number), params);
+    return index < runners.size() && runners[index](Action(number), params);
 }
 
 } // namespace tl

@@ -59,6 +59,19 @@ std::string WideToAnsi(std::wstring_view text)
     return FromWide(CP_ACP, 0, text);
 }
 
+bool IsAscii(std::string_view text)
+{
+    std::uint32_t allBits = 0;
+    for (std::uint32_t word; text.size() >= sizeof word; text.remove_prefix(sizeof word))
+    {
+        std::memcpy(&word, text.data(), sizeof word);
+        allBits |= word;
+    }
+    for (const char byte : text)
+        allBits |= byte;
+    return (allBits & 0x80808080) == 0;
+}
+
 std::string AnsiToUtf8(std::string_view text)
 {
     return FromWide(CP_UTF8, 0, AnsiToWide(text));

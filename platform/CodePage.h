@@ -11,6 +11,9 @@ namespace tl
 [[nodiscard]] std::wstring AnsiToWide(std::string_view text);
 [[nodiscard]] std::string WideToAnsi(std::wstring_view text);
 
+// Such a text is the same in every code page and in UTF-8.
+[[nodiscard]] bool IsAscii(std::string_view text);
+
 [[nodiscard]] std::string AnsiToUtf8(std::string_view text);
 
 // A character that the code page lacks becomes its default character; malformed UTF-8 gives the empty text.

@@ -9,11 +9,9 @@ namespace tl
 // row's kinds has no prototype, and so does not compile.
 #define CATEGORY(order, text)
 #define ACTION(number, name, routine, kinds, hint) Signature<void kinds>::Routine routine;
-#define PLANNED(...)
 #include "utility/Catalogue.inc"
 #undef CATEGORY
 #undef ACTION
-#undef PLANNED
 
 // "LastError" names the file, and `result` turns "False".
 bool FailWithMissingFile(Text file, Variable result);

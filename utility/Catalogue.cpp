@@ -5,8 +5,6 @@ namespace tl
 
 #define CATEGORY CATEGORY_ENTRY
 #define ACTION ACTION_ENTRY
-#define PLANNED(number, name, routine, kinds, hint)                                                                    \
-    TActionEntry{number, ActionNameId(number), Signature<void kinds>::ParamTypes, nullptr},
 
 constexpr TActionEntry Entries[] = {
 #include "utility/Catalogue.inc"

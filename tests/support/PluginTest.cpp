@@ -1,5 +1,6 @@
 #include "tests/support/PluginTest.h"
 
+#include "platform/Modules.h"
 #include "platform/Paths.h"
 
 #include <shlobj.h>
@@ -64,9 +65,8 @@ void PluginTest::Reload()
     UnloadAll();
     for (const char* name : {"tlUtilR", "tlHarkleR"})
         KeepSystemLibrariesLoaded(Load(BuiltPluginPath(name)).Module());
-    // FORBID for (const char* function : {"ExitWindowsEx", "SetSuspendState"})
-    // FORBID     ReplaceImport(Utility().Module(), function, reinterpret_cast<void*>(ForbidEndingTheDesktop));
-    (void)ForbidEndingTheDesktop; // UNFORBID
+    for (const char* function : {"ExitWindowsEx", "SetSuspendState"})
+        ReplaceImport(Utility().Module(), function, reinterpret_cast<void*>(ForbidEndingTheDesktop));
 }
 
 std::string PluginTest::Run(std::string_view action, std::vector<Param> params)
@@ -188,6 +188,11 @@ int TakeQuitCode()
     PumpMessages();
     MSG message;
     return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) ? static_cast<int>(message.wParam) : -1;
+}
+
+std::string BuiltFixture(std::string_view name)
+{
+    return Concat(FolderPart(ModulePath(nullptr)), name);
 }
 
 std::string ReadSourceFile(std::string_view path)

@@ -94,6 +94,9 @@ bool WaitUntil(const std::function<bool()>& condition);
 // Takes a waiting WM_QUIT off the queue; -1 when there is none.
 int TakeQuitCode();
 
+// The path of a program or plug-in built from tests/fixtures.
+[[nodiscard]] std::string BuiltFixture(std::string_view name);
+
 // A file of the source tree, by its path from the root.
 [[nodiscard]] std::string ReadSourceFile(std::string_view path);
 [[nodiscard]] std::vector<std::string> LinesOf(std::string_view text);

@@ -1,0 +1,99 @@
+#include "utility/system/ProcessList.h"
+
+#include "bridge/TextRules.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "platform/Processes.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+
+namespace tl
+{
+
+namespace
+{
+
+void ReadPath(TProcess& process)
+{
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process.ProcessID));
+    if (!snapshot)
+        return;
+    MODULEENTRY32 module{};
+    module.dwSize = sizeof module;
+
+    // A process that is just starting or ending has no modules, which must not fail the whole list.
+    if (Module32First(snapshot.Get(), &module))
+        process.Path = module.szExePath;
+    else if (GetLastError() != ERROR_NO_MORE_FILES)
+        ThrowLastError();
+}
+
+void ReadOwner(TProcess& process)
+{
+    const UniqueHandle handle(OpenProcess(PROCESS_QUERY_INFORMATION, false, process.ProcessID));
+    UniqueHandle token;
+    if (!handle || !OpenProcessToken(handle.Get(), TOKEN_QUERY, token.Put()))
+        return;
+
+    struct
+    {
+        TOKEN_USER Owner;
+        BYTE Sid[SECURITY_MAX_SID_SIZE];
+    } information;
+    DWORD size = 0;
+    CheckWin32(GetTokenInformation(token.Get(), TokenUser, &information, sizeof information, &size));
+
+    char user[257], domain[257];
+    DWORD userSize = sizeof user, domainSize = sizeof domain;
+    SID_NAME_USE use = SidTypeUser;
+    if (LookupAccountSidA(nullptr, information.Owner.User.Sid, user, &userSize, domain, &domainSize, &use))
+    {
+        process.User = user;
+        process.Domain = domain;
+    }
+}
+
+} // namespace
+
+TProcesses TakeSnapshot()
+{
+    TProcesses processes;
+    for (const ProcessEntry& entry : ListProcesses())
+    {
+        if (std::ranges::count(processes, entry.ID, &TProcess::ProcessID) > 0)
+            continue;
+        processes.push_back({entry.ID, entry.ExeFile});
+        ReadPath(processes.back());
+        ReadOwner(processes.back());
+    }
+    return processes;
+}
+
+bool IsProcessRunning(std::string_view exeName)
+{
+    const auto upperName = [](const ProcessEntry& entry) { return UpperAscii(entry.ExeFile); };
+    return std::ranges::count(ListProcesses(), UpperAscii(exeName), upperName) > 0;
+}
+
+void KillProcessesByName(std::string_view exeName)
+{
+    const std::string wanted = UpperAscii(exeName);
+    bool matched = false;
+    std::optional<DWORD> error;
+    for (const ProcessEntry& entry : ListProcesses())
+    {
+        const std::string name = UpperAscii(entry.ExeFile);
+        if (FileNamePart(name) != wanted && name != wanted)
+            continue;
+        matched = true;
+        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE, false, entry.ID));
+        if (!process || !TerminateProcess(process.Get(), 0))
+            error = GetLastError();
+    }
+    if (error || !matched)
+        throw ESystemError(error.value_or(ERROR_NO_MORE_FILES));
+}
+
+} // namespace tl
