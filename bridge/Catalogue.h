@@ -12,10 +12,6 @@
 namespace tl
 {
 
-// Hands every row to the host. Each library defines these two from its own table.
-void RegisterActions();
-bool DispatchAction(int number, TActionParams params);
-
 using ActionRunner = bool (*)(const Action&, TActionParams);
 
 struct TActionEntry
@@ -26,7 +22,17 @@ struct TActionEntry
     ActionRunner Run;
 };
 
-void RegisterEntries(std::span<const TActionEntry> entries);
+struct Catalogue
+{
+    std::span<const TActionEntry> Entries;
+    std::span<const ActionRunner> Runners; // by action number, less one
+};
+
+// Each library defines this from its own table.
+extern const Catalogue PluginCatalogue;
+
+void RegisterActions();
+bool DispatchAction(int number, TActionParams params);
 
 template <class Param>
 inline constexpr TParamType ParamTypeOf = std::is_same_v<Param, Variable> ? ParamTypeVariable
@@ -47,11 +53,13 @@ struct Signature<void(Params...)>
     template <Routine* routine>
     static bool Run(const Action& action, TActionParams params)
     {
-        return [&]<std::size_t... slot>(std::index_sequence<slot...>)
-        {
-            return routine(action, Params(params[slot])...);
-        }
-        (std::index_sequence_for<Params...>{});
+        return RunWithSlots<routine>(action, params, std::index_sequence_for<Params...>{});
+    }
+
+    template <Routine* routine, std::size_t... slot>
+    static bool RunWithSlots(const Action& action, [[maybe_unused]] TActionParams params, std::index_sequence<slot...>)
+    {
+        return routine(action, Params(params[slot])...);
     }
 };
 
@@ -59,7 +67,6 @@ struct Signature<void(Params...)>
 #define ACTION_ENTRY(number, name, routine, kinds, hint)                                                               \
     TActionEntry{number, ActionNameId(number), Signature<void kinds>::ParamTypes, Signature<void kinds>::Run<routine>},
 
-// The routines of a catalogue, by action number.
 template <const auto& entries>
 consteval auto RunnersOf()
 {
@@ -77,11 +84,6 @@ consteval auto RunnersOf()
 }
 
 template <const auto& entries>
-bool Dispatch(int number, TActionParams params)
-{
-    static constexpr auto runners = RunnersOf<entries>();
-    const std::size_t index = static_cast<std::size_t>(number) - 1;
-    return index < runners.size() && runners[index](Action(number), params);
-}
+inline constexpr auto Runners = RunnersOf<entries>();
 
 } // namespace tl

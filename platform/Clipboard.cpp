@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "platform/ShellLists.h"
 #include "platform/Window.h"
 
 #include <shellapi.h>
@@ -63,14 +64,6 @@ std::vector<std::string> GetClipboardFiles()
         files.push_back(WideToAnsi(name.c_str()));
     }
     return files;
-}
-
-std::string ZeroSeparatedList(std::span<const std::string> names)
-{
-    std::string list;
-    for (const std::string& name : names)
-        list.append(name).append(1, '\0');
-    return list.append(2, '\0');
 }
 
 } // namespace tl

@@ -13,7 +13,4 @@ namespace tl
 void PutFilesOnClipboard(std::span<const std::string> files);
 [[nodiscard]] std::vector<std::string> GetClipboardFiles();
 
-// The shell's form of a file list: a zero byte after each name, and two more at the end.
-[[nodiscard]] std::string ZeroSeparatedList(std::span<const std::string> names);
-
 } // namespace tl

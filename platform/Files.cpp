@@ -112,7 +112,9 @@ std::string ReadWholeFile(ZStringView path)
 
 void WriteWholeFile(ZStringView path, std::string_view bytes)
 {
-    File::Create(path).Write(bytes);
+    File file = File::Create(path);
+    if (const auto failure = FailureOf<ESystemError>([&] { file.Write(bytes); }))
+        throw std::runtime_error(*failure);
 }
 
 void ThrowStreamReadError()

@@ -37,6 +37,8 @@ private:
 };
 
 [[nodiscard]] std::string ReadWholeFile(ZStringView path); // writers are denied meanwhile
+
+// Failing to write counts as failing to create: neither is an ESystemError.
 void WriteWholeFile(ZStringView path, std::string_view bytes);
 
 // The bytes of a record, to write it to a file or the clipboard.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/Form.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace tl
 {
 
 // A tooltip that is shown and moved by hand. It takes neither the focus nor the mouse.
-class HintWindow final : Window
+class HintWindow final : Form
 {
 public:
     explicit HintWindow(HWND owner);

@@ -115,7 +115,11 @@ UniqueIcon AssociatedIcon(std::string_view path)
     buffer.resize(2048); // the shell writes the path of the icon's own file here
     WORD index = 0;
     const MaskFloatingPointTraps masked;
-    return UniqueIcon(CheckWin32(ExtractAssociatedIconA(ThisModule(), buffer.data(), &index)));
+    SetLastError(ERROR_SUCCESS);
+    UniqueIcon icon(ExtractAssociatedIconA(ThisModule(), buffer.data(), &index));
+    if (!icon)
+        throw ESystemError(LastErrorOr(ERROR_NO_ASSOCIATION));
+    return icon;
 }
 
 std::string IconToFileBytes(HICON icon)

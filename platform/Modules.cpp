@@ -5,8 +5,6 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 
-#include <psapi.h>
-
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace tl
@@ -28,17 +26,6 @@ std::string LoadText(UINT id)
 std::string ModulePath(HMODULE module)
 {
     return *CheckWin32(ReadGrowing([&](char* buffer, DWORD size) { return GetModuleFileNameA(module, buffer, size); }));
-}
-
-std::vector<HMODULE> LoadedModules()
-{
-    std::vector<HMODULE> modules;
-    for (DWORD needed = 256 * sizeof(HMODULE); needed != modules.size() * sizeof(HMODULE);)
-    {
-        modules.resize(needed / sizeof(HMODULE));
-        CheckWin32(EnumProcessModules(GetCurrentProcess(), modules.data(), needed, &needed));
-    }
-    return modules;
 }
 
 UniqueModule LoadSystemLibrary(std::string_view name)

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 namespace tl
 {
@@ -19,8 +18,6 @@ namespace tl
 
 // The full path of a loaded module; nil stands for the program.
 [[nodiscard]] std::string ModulePath(HMODULE module);
-
-[[nodiscard]] std::vector<HMODULE> LoadedModules();
 
 // Loads from the system folder and nowhere else. Empty when the system lacks the library.
 [[nodiscard]] UniqueModule LoadSystemLibrary(std::string_view name);

@@ -30,4 +30,15 @@ std::string ProcessImagePath(HANDLE process)
     return found ? path : "";
 }
 
+std::vector<HMODULE> LoadedModules()
+{
+    std::vector<HMODULE> modules;
+    for (DWORD needed = 256 * sizeof(HMODULE); needed != modules.size() * sizeof(HMODULE);)
+    {
+        modules.resize(needed / sizeof(HMODULE));
+        CheckWin32(EnumProcessModules(GetCurrentProcess(), modules.data(), needed, &needed));
+    }
+    return modules;
+}
+
 } // namespace tl

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Handles.h"
-
 #include <windows.h>
 
 #include <string>
@@ -22,5 +20,8 @@ struct ProcessEntry
 
 // The full path of a process's program; empty when it cannot be had.
 [[nodiscard]] std::string ProcessImagePath(HANDLE process);
+
+// Those of this process.
+[[nodiscard]] std::vector<HMODULE> LoadedModules();
 
 } // namespace tl

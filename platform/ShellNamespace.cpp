@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FloatingPoint.h"
 
 namespace tl
 {
@@ -15,6 +16,7 @@ ComPtr<IShellFolder> DesktopFolder()
 
 UniqueIDList PathToPidl(std::string_view path)
 {
+    const MaskFloatingPointTraps masked;
     std::wstring name = AnsiToWide(path);
     LPITEMIDLIST list = nullptr;
     const HRESULT result = DesktopFolder()->ParseDisplayName(nullptr, nullptr, name.data(), nullptr, &list, nullptr);

@@ -1,8 +1,6 @@
 #include "platform/Window.h"
 
-#include "platform/Bitmap.h"
 #include "platform/Errors.h"
-#include "platform/Messages.h"
 #include "platform/Modules.h"
 
 #include <algorithm>
@@ -44,19 +42,6 @@ private:
 // Built first, and so destroyed after every global that owns a window.
 [[gnu::init_priority(101)]] WindowClasses windowClasses;
 
-std::vector<HWND> UsableWindowsOfThread()
-{
-    std::vector<HWND> windows;
-    const WNDENUMPROC collect = [](HWND window, LPARAM list) CALLBACK -> BOOL {
-        return IgnoreFailure([&] {
-            if (IsWindowVisible(window) && IsWindowEnabled(window))
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        });
-    };
-    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
 } // namespace
 
 Window::~Window()
@@ -80,46 +65,6 @@ void Window::Create(const CreateParams& params)
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcA(handle_, message, wParam, lParam);
-}
-
-void Window::Paint(const std::function<void(HDC)>& draw)
-{
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(handle_, &paint);
-    const ScopeExit endPaint([&] { EndPaint(handle_, &paint); });
-    const RECT& area = paint.rcPaint;
-    if (!dc || IsRectEmpty(&area))
-        return;
-
-    const Bitmap buffer(Width(area), Height(area));
-    SetWindowOrgEx(buffer.Canvas(), area.left, area.top, nullptr);
-    draw(buffer.Canvas());
-    BitBlt(dc, area.left, area.top, Width(area), Height(area), buffer.Canvas(), area.left, area.top, SRCCOPY);
-}
-
-void Window::ShowModal(const std::function<bool()>& finished)
-{
-    const HWND active = GetActiveWindow();
-    const HWND focus = GetFocus();
-    const std::vector<HWND> others = UsableWindowsOfThread();
-
-    // They are enabled before this window goes, or Windows would activate another program.
-    const ScopeExit restore([&] {
-        for (const HWND other : others)
-            EnableWindow(other, true);
-        ShowWindow(handle_, SW_HIDE);
-        if (IsWindow(active))
-            SetActiveWindow(active);
-        if (IsWindow(focus))
-            SetFocus(focus);
-    });
-
-    ReleaseCapture();
-    for (const HWND other : others)
-        EnableWindow(other, false);
-    ShowWindow(handle_, SW_SHOW);
-    SetForegroundWindow(handle_);
-    RunMessageLoop([&] { return !handle_ || finished(); });
 }
 
 LRESULT CALLBACK Window::WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
-
 namespace tl
 {
 
@@ -33,13 +31,6 @@ protected:
 
     // May raise: the message is then dropped. May also end this object's life as its last act.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-    // Answers WM_PAINT without flicker: `draw` paints everything off screen, clipped to the rectangle that needs it.
-    void Paint(const std::function<void(HDC)>& draw);
-
-    // Shows the window and runs messages until `finished`, with the thread's other windows disabled. Afterwards it
-    // is hidden and they have the focus back.
-    void ShowModal(const std::function<bool()>& finished);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

@@ -10,14 +10,6 @@ constexpr TActionEntry Entries[] = {
 #include "utility/Catalogue.inc"
 };
 
-void RegisterActions()
-{
-    RegisterEntries(Entries);
-}
-
-bool DispatchAction(int number, TActionParams params)
-{
-    return Dispatch<Entries>(number, params);
-}
+constinit const Catalogue PluginCatalogue{Entries, Runners<Entries>};
 
 } // namespace tl

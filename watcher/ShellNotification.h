@@ -5,6 +5,7 @@
 #include "watcher/NotifyEvents.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

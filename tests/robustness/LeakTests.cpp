@@ -1,4 +1,4 @@
-#include "platform/Modules.h"
+#include "platform/Processes.h"
 #include "tests/robustness/EveryAction.h"
 
 #include <span>

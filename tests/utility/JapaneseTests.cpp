@@ -2,6 +2,8 @@
 
 #include "tests/support/PluginTest.h"
 
+#include <shellapi.h>
+
 namespace tl
 {
 
@@ -42,6 +44,16 @@ TEST_CASE_FIXTURE(PluginTest, "a trail byte is never taken for a character of it
                                   "d d"});
     CHECK(GetVariable("R1") == "\x83"
                                "d 5");
+}
+
+// Watched, because this Wine cannot give a file such a name.
+TEST_CASE_FIXTURE(PluginTest, "a file name is not cut at a trail byte that looks like a bar")
+{
+    FAKE(SHFileOperationA, [&](SHFILEOPSTRUCTA* operation) {
+        Note(operation->pFrom);
+        return 0;
+    });
+    CHECK(Run("tlFileOperation", {"FO_DELETE", "C:\\\x83|.txt|next", "", "", ""}) == "C:\\\x83|.txt; R=True");
 }
 
 } // namespace tl

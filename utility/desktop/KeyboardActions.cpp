@@ -1,26 +1,8 @@
 #include "utility/Actions.h"
+#include "utility/desktop/KeyboardLockKeys.h"
 
 namespace tl
 {
-
-namespace
-{
-
-// As the thread has taken it from its queue, which may lag behind the keyboard.
-bool GetLockKeyState(BYTE key)
-{
-    return GetKeyState(key) & 1;
-}
-
-void SetLockKeyState(BYTE key, bool on)
-{
-    if (GetLockKeyState(key) == on)
-        return;
-    keybd_event(key, 0, 0, 0);
-    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-}
-
-} // namespace
 
 bool KeyboardStateActionExec(const Action&, Variable control, Variable shift, Variable alt, Variable result)
 {

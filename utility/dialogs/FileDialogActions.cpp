@@ -1,7 +1,6 @@
-#include "platform/CodePage.h"
 #include "platform/FloatingPoint.h"
-#include "platform/Format.h"
 #include "platform/Paths.h"
+#include "platform/ShellLists.h"
 #include "utility/Actions.h"
 #include "utility/common/NamedValues.h"
 #include "utility/dialogs/PicturePreview.h"
@@ -54,18 +53,6 @@ constexpr DialogKind SavePictureDialog{true, true, IgnoredBySaving};
 // The offsets that the dialog answers with have 16 bits.
 constexpr std::size_t SelectionCapacity = 65519;
 
-// "Text files|*.txt|All files|*.*"
-std::string ToFilterList(std::string_view filter)
-{
-    std::string list(filter);
-    for (std::size_t position = 0; position < list.size(); position += CharacterAt(filter, position).size())
-    {
-        if (list[position] == '|')
-            list[position] = '\0';
-    }
-    return list.append(2, '\0');
-}
-
 const char* NilWhenEmpty(ZStringView text)
 {
     return text.empty() ? nullptr : text.c_str();
@@ -100,7 +87,7 @@ UINT_PTR CALLBACK OldStyleHook(HWND, UINT message, WPARAM, LPARAM) noexcept
 bool ShowFileDialog(const DialogKind& kind, Text fileName, Text defaultExtension, Text filter, Number filterIndex,
                     Text initialFolder, Text title, Text options, Variable result)
 {
-    const std::string filterList = ToFilterList(filter);
+    const std::string filterList = ZeroSeparatedList(SplitAtBars(filter));
     const std::string folder(WithoutTrailingBackslash(initialFolder));
     std::string buffer(fileName.size() < MAX_PATH ? fileName : "");
     buffer.resize(SelectionCapacity);

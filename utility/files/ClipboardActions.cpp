@@ -1,5 +1,6 @@
 #include "platform/Clipboard.h"
 #include "platform/Files.h"
+#include "platform/ShellLists.h"
 #include "utility/Actions.h"
 
 namespace tl
@@ -7,7 +8,7 @@ namespace tl
 
 bool FilesToClipboardActionExec(const Action& action, Text list, Variable result)
 {
-    TArrayStrings files = SplitText("|", list);
+    TArrayStrings files = SplitAtBars(list);
     std::erase_if(files, [](const std::string& file) { return !FileExists(file); });
     if (files.empty())
         return action.FailWithInvalidArguments(result);

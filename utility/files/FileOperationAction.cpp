@@ -1,6 +1,6 @@
-#include "platform/Clipboard.h"
 #include "platform/FloatingPoint.h"
 #include "platform/Paths.h"
+#include "platform/ShellLists.h"
 #include "utility/Actions.h"
 #include "utility/common/NamedValues.h"
 
@@ -41,7 +41,7 @@ constexpr int OperationCancelled = 0x75;
 // Nothing when an empty name comes before another: the shell would take it for the end of the list.
 std::optional<TArrayStrings> SplitFileList(std::string_view text)
 {
-    TArrayStrings names = SplitText("|", IsBlank(text) ? "" : text);
+    TArrayStrings names = SplitAtBars(IsBlank(text) ? "" : text);
     while (!names.empty() && names.back().empty())
         names.pop_back();
     return std::ranges::count(names, "") == 0 ? std::optional(std::move(names)) : std::nullopt;

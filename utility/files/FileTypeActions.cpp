@@ -1,6 +1,6 @@
 #include "platform/Files.h"
 #include "utility/Actions.h"
-#include "utility/files/FileRegistration.h"
+#include "utility/files/FileRegistrationUtils.h"
 
 #include <shlwapi.h>
 

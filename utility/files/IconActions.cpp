@@ -10,6 +10,11 @@ namespace tl
 namespace
 {
 
+void SaveAssociatedIcon(std::string_view file, ZStringView iconFile)
+{
+    WriteWholeFile(iconFile, IconToFileBytes(AssociatedIcon(file).Get()));
+}
+
 // The bitmap has the standard icon size whatever the image's, and is white where the image is transparent.
 void IconFileToBitmap(ZStringView source, ZStringView bitmapFile)
 {
@@ -28,12 +33,7 @@ bool GetFileIconActionExec(const Action& action, Text file, Text iconFile, Varia
 {
     if (!FileExists(file))
         return action.FailWithInvalidArguments(result);
-
-    std::string bytes;
-    if (!Attempt<ESystemError>(result, [&] { bytes = IconToFileBytes(AssociatedIcon(file).Get()); }))
-        return false;
-    WriteWholeFile(iconFile, bytes);
-    return Conclude(true, result);
+    return ConcludeAttempt<ESystemError>(result, [&] { SaveAssociatedIcon(file, iconFile); });
 }
 
 bool IcoFileToBmpActionExec(const Action& action, Text source, Text bitmapFile, Variable result)

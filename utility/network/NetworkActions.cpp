@@ -1,7 +1,8 @@
 #include "platform/Format.h"
 #include "utility/Actions.h"
 #include "utility/network/MacAddresses.h"
-#include "utility/network/Reachability.h"
+#include "utility/network/Ping.h"
+#include "utility/network/WakeOnLan.h"
 
 #include <urlmon.h>
 #include <wininet.h>
@@ -23,6 +24,11 @@ void SetUrlOption(DWORD option, const void* value, DWORD size)
 void SetUrlOption(DWORD option, ZStringView text)
 {
     SetUrlOption(option, text.c_str(), text.size());
+}
+
+void SetInternetUserAgent(Text agent)
+{
+    SetUrlOption(URLMON_OPTION_USERAGENT, agent);
 }
 
 void SetInternetProxy(Text host, Text port, Text bypassList, Text user, Text password)
@@ -70,7 +76,7 @@ bool MacAddressesActionExec(const Action&, Text machine, Variable list, Variable
 
 bool SetInternetAgentActionExec(const Action&, Text agent, Variable result)
 {
-    return ConcludeAttempt<ESystemError>(result, [&] { SetUrlOption(URLMON_OPTION_USERAGENT, agent); });
+    return ConcludeAttempt<ESystemError>(result, [&] { SetInternetUserAgent(agent); });
 }
 
 bool SetInternetProxyActionExec(const Action&, Text host, Text port, Text bypassList, Text user, Text password,

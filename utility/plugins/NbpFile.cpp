@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/Modules.h"
 #include "platform/Paths.h"
+#include "platform/Processes.h"
 #include "utility/Resources.h"
 #include "utility/common/UniqueNames.h"
 
@@ -23,8 +24,8 @@ namespace
 // The add-action callbacks have no context, so the reading under way is found through a global.
 struct Collector
 {
-    TNbpActions& Actions;
-    std::string CurrentCategory{};
+    TNbpActions& NbpActionList;
+    std::string NbpCurrentCategory{};
     bool Complete = true;
 };
 
@@ -38,10 +39,10 @@ void AddNbpAction(ZStringView name, ZStringView hint, int paramCount) noexcept
     Collector& collector = *nbpCollector;
     collector.Complete &= IgnoreFailure([&] {
         if (hint.empty())
-            collector.CurrentCategory = name;
+            collector.NbpCurrentCategory = name;
         else
-            collector.Actions.push_back(
-                {name.c_str(), hint.c_str(), collector.CurrentCategory, static_cast<std::uint8_t>(paramCount)});
+            collector.NbpActionList.push_back(
+                {name.c_str(), hint.c_str(), collector.NbpCurrentCategory, static_cast<std::uint8_t>(paramCount)});
     });
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Handles.h"
 #include "platform/Processes.h"
 #include "utility/Actions.h"
 

@@ -1,7 +1,6 @@
-#include "utility/shots/ScreenAreaForm.h"
-
 #include "platform/HintWindow.h"
 #include "utility/shots/AreaSelection.h"
+#include "utility/shots/ScreenArea.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,7 +11,7 @@ namespace tl
 namespace
 {
 
-class TScreenAreaForm final : Window
+class TScreenAreaForm final : Form
 {
 public:
     explicit TScreenAreaForm(const TScreenArea& settings) : settings_(settings)

@@ -1,34 +1,15 @@
-#include "platform/Bitmap.h"
-#include "platform/Window.h"
 #include "utility/Actions.h"
 #include "utility/colors/ColorTexts.h"
 #include "utility/common/NamedValues.h"
 #include "utility/desktop/WindowHandles.h"
-#include "utility/shots/ScreenAreaForm.h"
+#include "utility/shots/ScreenArea.h"
+#include "utility/shots/ShotsUtilities.h"
 
 namespace tl
 {
 
 namespace
 {
-
-// Frame and caption included.
-Bitmap CaptureWindow(HWND window)
-{
-    RECT bounds;
-    CheckWin32(GetWindowRect(window, &bounds));
-    const WindowDC dc(CheckWin32(GetWindowDC(window)));
-    return Bitmap(dc.Get(), {0, 0, Width(bounds), Height(bounds)});
-}
-
-bool SaveWindowShot(HWND window, Text file, Variable result)
-{
-    std::optional<Bitmap> shot;
-    if (!Attempt<ESystemError>(result, [&] { shot.emplace(CaptureWindow(window)); }))
-        return false;
-    shot->SaveToFile(file);
-    return Conclude(true, result);
-}
 
 int StrToPenStyle(std::string_view name)
 {
@@ -41,7 +22,7 @@ int StrToPenStyle(std::string_view name)
 
 bool ActiveShotActionExec(const Action&, Text file, Variable result)
 {
-    return SaveWindowShot(GetForegroundWindow(), file, result);
+    return ConcludeAttempt<ESystemError>(result, [&] { SaveForegroundWindowShot(file); });
 }
 
 bool HandleShotActionExec(const Action& action, Text file, Number handle, Variable result)
@@ -49,12 +30,12 @@ bool HandleShotActionExec(const Action& action, Text file, Number handle, Variab
     const auto window = ParseWindowHandle(handle);
     if (!window)
         return action.FailWithInvalidArguments(result);
-    return SaveWindowShot(*window, file, result);
+    return ConcludeAttempt<ESystemError>(result, [&] { SaveWindowShot(*window, file); });
 }
 
 bool ScreenShotActionExec(const Action&, Text file, Variable result)
 {
-    return SaveWindowShot(GetDesktopWindow(), file, result);
+    return ConcludeAttempt<ESystemError>(result, [&] { SaveDesktopShot(file); });
 }
 
 bool ScreenAreaShotActionExec(const Action& action, Number lineWidthText, Text penStyle, Text trackingColor,

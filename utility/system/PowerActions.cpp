@@ -1,6 +1,6 @@
-#include "platform/Handles.h"
 #include "utility/Actions.h"
 #include "utility/common/NamedValues.h"
+#include "utility/system/PowerUtilities.h"
 
 #include <powrprof.h>
 
@@ -11,21 +11,6 @@ namespace
 {
 
 constexpr NamedValue ForceOptions[] = {{"EWX_FORCE", EWX_FORCE}, {"EWX_FORCEIFHUNG", EWX_FORCEIFHUNG}};
-
-// Sets the last error when it fails.
-bool EnableProcessPrivilege(const char* name)
-{
-    UniqueHandle token;
-    TOKEN_PRIVILEGES privileges{1, {{{}, SE_PRIVILEGE_ENABLED}}};
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.Put()) ||
-        !LookupPrivilegeValueA(nullptr, name, &privileges.Privileges[0].Luid))
-        return false;
-
-    // The call succeeds even for a privilege that the token does not hold; only the last error tells.
-    SetLastError(ERROR_SUCCESS);
-    return AdjustTokenPrivileges(token.Get(), false, &privileges, 0, nullptr, nullptr) &&
-           GetLastError() == ERROR_SUCCESS;
-}
 
 // Windows only begins to end things: the call returns at once.
 bool ExitWindowsWith(UINT flags, Text forceOption)

@@ -2,6 +2,7 @@
 
 #include "bridge/TextRules.h"
 #include "platform/Errors.h"
+#include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
 

@@ -1,5 +1,7 @@
 #include "tests/support/PluginTest.h"
 
+#include <bit>
+
 namespace tl
 {
 
@@ -10,10 +12,11 @@ TEST_CASE_FIXTURE(PluginTest, "drive types and lists")
         {"tlDriveType", {"Q"}, "R=DRIVE_NO_ROOT_DIR"},
         {"tlDriveType", {":\\"}, InvalidArguments("tlDriveType")},
         {"tlDriveType", {"CD"}, InvalidArguments("tlDriveType")},
-        {"tlSystemDrives", {"DRIVE_ALL", "L", "N"}, "L0=C:\\; L1=Z:\\; N=1"},
-        {"tlSystemDrives", {"DRIVE_CDROM", "L", "N"}, ""},
+        {"tlSystemDrives", {"DRIVE_RAMDISK", "L", "N"}, ""},
         {"tlSystemDrives", {"DRIVE_NO_ROOT_DIR", "L", "N"}, Raised(R"(Invalid "tlSystemDrives" action arguments)")},
     });
+    const int last = std::popcount(GetLogicalDrives()) - 1;
+    CHECK(Run("tlSystemDrives", {"DRIVE_ALL", "L", "N"}).ends_with(Format("; L%d=Z:\\; N=%d", last, last)));
     CHECK(Run("tlSystemDrives", {"DRIVE_FIXED", "L", "N"}).starts_with("L0=C:\\; "));
 }
 

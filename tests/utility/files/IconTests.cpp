@@ -96,6 +96,16 @@ TEST_CASE_FIXTURE(PluginTest, "a file's icon is saved as an icon file that shows
     CHECK(Run("tlGetFileIcon", {Folder, "out.ico"}) == InvalidArguments("tlGetFileIcon"));
     CHECK(Run("tlGetFileIcon", {"out.ico", "no\\out.ico"}).starts_with("LastError=Cannot create file"));
 
+    {
+        FAKE(ExtractAssociatedIconA, [](auto...) { return nullptr; });
+        CHECK(Run("tlGetFileIcon", {"out.ico", "other.ico"}) == SystemFailure(ERROR_NO_ASSOCIATION));
+    }
+    {
+        FAKE(WriteFile, Failing(ERROR_DISK_FULL));
+        CHECK(Run("tlGetFileIcon", {"C:\\windows\\notepad.exe", "other.ico"}) ==
+              Raised(SystemErrorText(ERROR_DISK_FULL)));
+    }
+
     std::array<BYTE, 128> mask{}, image{};
     std::fill_n(mask.begin(), 20, 0xFF);
     std::fill_n(image.begin() + 64, 30, 0xF0);

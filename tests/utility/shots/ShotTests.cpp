@@ -1,4 +1,4 @@
-#include "platform/Window.h"
+#include "platform/Form.h"
 #include "tests/support/BitmapFile.h"
 #include "tests/support/PluginTest.h"
 #include "tests/support/User.h"
@@ -10,7 +10,7 @@ namespace
 {
 
 // A white window at 600,300, 200 by 100, whose bottom right quarter is blue.
-class Canvas final : public Window
+class Canvas final : public Form
 {
 public:
     Canvas()

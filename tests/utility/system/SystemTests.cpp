@@ -28,6 +28,9 @@ TEST_CASE_FIXTURE(PluginTest, "error texts, rights and memory")
 
     FAKE(CheckTokenMembership, [](HANDLE, PSID, BOOL* member) { return *member = false, TRUE; });
     CHECK(Run("tlIsUserAdmin") == "R=False");
+    const auto emulated = [](HANDLE, BOOL* answer) WINAPI { return *answer = TRUE; };
+    FAKE(GetProcAddress, [&](auto...) { return FARPROC(reinterpret_cast<void*>(+emulated)); });
+    CHECK(Run("tlIsWindows64") == "R=True");
 }
 
 TEST_CASE_FIXTURE(PluginTest, "the about box")

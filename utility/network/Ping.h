@@ -11,10 +11,4 @@ namespace tl
 // unknown or no reply comes.
 [[nodiscard]] std::int32_t PingHost(ZStringView host, std::int32_t timeout);
 
-struct TWakeOnLan
-{
-    // Broadcasts the packet that wakes the adapter "00-1A-2B-3C-4D-5E"; any character may part the pairs.
-    static void WakeUp(std::string_view macText, std::uint16_t port);
-};
-
 } // namespace tl

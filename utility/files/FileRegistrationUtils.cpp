@@ -1,4 +1,4 @@
-#include "utility/files/FileRegistration.h"
+#include "utility/files/FileRegistrationUtils.h"
 
 #include "bridge/TextRules.h"
 #include "platform/Format.h"
