@@ -31,6 +31,11 @@ struct BadLine : std::runtime_error
 
 void PlayScript(Host& host, const Script& script)
 {
+    static int depth = 0;
+    const ScopeExit leave([] { --depth; });
+    if (++depth > 50)
+        throw std::runtime_error("subroutines are nested too deeply");
+
     for (const Line& line : script)
     {
         if (const auto failure = FailureOf([&] { host.PlayLine(line.Text); }))

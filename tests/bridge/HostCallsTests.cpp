@@ -67,6 +67,13 @@ TEST_CASE_FIXTURE(PluginTest, "a name cannot break out of the script line that c
     CHECK(std::exchange(CallbackErrors, {}).at(0).starts_with(R"(Cannot create file "C:\scratch\x" "y")"));
 }
 
+TEST_CASE_FIXTURE(PluginTest, "the host gets its x87 control word back from a call that changes it")
+{
+    FAKE(GetDriveTypeA, [](const char* root) { return SetControlWord(0x027F), GetDriveTypeA(root); });
+    Run("tlDriveType", {"C"});
+    CHECK(GetControlWord() == 0x1332);
+}
+
 TEST_CASE_FIXTURE(PluginTest, "callbacks that were never registered are skipped")
 {
     Subroutines["Main"] = [] {};

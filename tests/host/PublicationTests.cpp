@@ -24,6 +24,7 @@ TEST_CASE_FIXTURE(PluginTest, "a bad line is reported with its number")
         {"tlTrimStr \"a\"", "line 1: tlTrimStr takes 2 parameter(s), not 1"},
         {"tlTrimStr \"a\" \"[R]", "line 1: every parameter must stand in double quotes"},
         {"GoSub \"A\"\n:A\nGoSub \"B\"\nReturn", "line 3: unknown subroutine \"B\""},
+        {"GoSub \"A\"\n:A\nGoSub \"A\"\nReturn", "line 3: subroutines are nested too deeply"},
         {"\n:Open\n", "line 2: this subroutine has no Return"},
     };
     for (const auto& [text, message] : cases)

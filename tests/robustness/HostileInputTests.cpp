@@ -41,7 +41,7 @@ TEST_CASE_FIXTURE(EveryAction, "every action survives hostile parameters")
                   "\x83",
                   std::string(70'000, 'a'),
                   std::string(70'000, '1'),
-                  "C:\\missing\\file.txt",
+                  "Q:\\missing\\file.txt",
                   PathOf(std::string(300, 'p')),
                   R"(embedded:\\\missing)"};
     for (const auto& file : damagedFiles)

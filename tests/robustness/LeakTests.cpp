@@ -92,7 +92,7 @@ TEST_CASE_FIXTURE(EveryAction, "no action leaks, whether it succeeds or fails")
                   Call(sample);
                   for (std::size_t slot = 0; slot < sample.Arguments.size() && kinds[slot] != 6; ++slot)
                   {
-                      for (const char* wrong : {"C:\\missing\\file", "script.txt"})
+                      for (const char* wrong : {"Q:\\missing\\file", "script.txt"})
                           Call(sample, [&](Texts& texts) { texts[slot] = wrong; });
                   }
                   Variables.clear();

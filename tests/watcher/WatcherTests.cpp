@@ -141,7 +141,6 @@ TEST_CASE_FIXTURE(PluginTest, "watchers are numbered, and no number comes twice"
 TEST_CASE_FIXTURE(WatcherTest, "every kind reaches its own subroutine")
 {
     const std::string first = MakeFile("a"), second = MakeFile("b");
-    const UniqueIDList firstList = PathToPidl(first), secondList = PathToPidl(second);
     std::vector<Kind> kinds(std::begin(QueuedKinds), std::end(QueuedKinds));
     kinds.push_back(Attributes);
     for (const Kind& kind : kinds)
@@ -158,16 +157,21 @@ TEST_CASE_FIXTURE(WatcherTest, "every kind reaches its own subroutine")
         Watch(kind);
         CHECK(registeredMask == kind.Mask);
 
-        // Wine raises no image change, and drops the second item of all but renames.
+        // Only a rename has a second item; an attribute change gets an empty one.
         const bool rename = kind.Mask & (SHCNE_RENAMEITEM | SHCNE_RENAMEFOLDER);
-        if (kind.Mask == SHCNE_ASSOCCHANGED || kind.Mask == SHCNE_UPDATEIMAGE || (kind.Paths == 2 && !rename))
-            Send(kind.Mask, firstList.Get(), secondList.Get());
+        if (kind.Mask == SHCNE_ASSOCCHANGED)
+            NotifyAssociationsChanged();
         else
             SHChangeNotify(kind.Mask, SHCNF_PATHA, first.c_str(), rename ? second.c_str() : nullptr);
 
-        CHECK(Delivered() == Concat("Id=1; ", kind.Paths > 0 ? "A=" + first + "; " : "",
-                                    kind.Paths > 1 ? "B=" + second + "; " : "", "<GoSub \"", kind.Hook, "\">"));
+        const std::string secondPath = rename ? "B=" + second + "; " : kind.Mask == Attributes.Mask ? "B=; " : "";
+        CHECK(Delivered() ==
+              Concat("Id=1; ", kind.Paths > 0 ? "A=" + first + "; " : "", secondPath, "<GoSub \"", kind.Hook, "\">"));
     }
+
+    // Windows may give a deletion a second item; Wine never does.
+    Send(FileDelete.Mask, PathToPidl(first).Get(), PathToPidl(second).Get());
+    CHECK(Delivered() == Concat("Id=1; A=", first, "; B=", second, "; <GoSub \"FileDelete\">"));
 }
 
 TEST_CASE_FIXTURE(WatcherTest, "the shell's own file operations are reported")
@@ -233,7 +237,7 @@ TEST_CASE_FIXTURE(WatcherTest, "options")
     SetOptions("Active=1 ");
     CHECK_FALSE(Reports("new"));
 
-    CHECK(Run("tlHarkleOptions", {1, "WatchFolder=C:\\missing;Active=1"}) == "R=False (false)");
+    CHECK(Run("tlHarkleOptions", {1, "WatchFolder=C:\\scratch\\missing;Active=1"}) == "R=False (false)");
     CHECK(Reports("new"));
     SetOptions("WatchFolder=" + PathOf("a=b"));
     CHECK_FALSE(Reports("new"));
