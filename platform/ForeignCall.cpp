@@ -9,6 +9,7 @@
 #include <malloc.h>
 #include <setjmp.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace tl
@@ -35,6 +36,12 @@ EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* exception, GuardFrame* frame
     longjmp(frame->Resume, 1); // the system's longjmp lets the foreign frames clean up first
 }
 
+// An exception that GCC's code throws never reaches Windows: with no handler in its own library, it ends in abort.
+void OnAbort(int)
+{
+    RaiseException(STATUS_FATAL_APP_EXIT, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+}
+
 // False after an exception, whose code is then in the frame.
 [[gnu::noipa]] bool CallInFrame(const std::function<void()>& call, GuardFrame& frame)
 {
@@ -49,6 +56,7 @@ EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* exception, GuardFrame* frame
 void GuardForeignCall(const std::function<void()>& call)
 {
     const MaskFloatingPointTraps masked;
+    const ScopeExit restore([previous = std::signal(SIGABRT, OnAbort)] { std::signal(SIGABRT, previous); });
     GuardFrame frame{reinterpret_cast<void*>(__readfsdword(0)), OnException, 0, {}};
     __writefsdword(0, reinterpret_cast<DWORD>(&frame));
     const ScopeExit unlink([&] { __writefsdword(0, reinterpret_cast<DWORD>(frame.Next)); });

@@ -17,7 +17,7 @@ public:
 protected:
     struct CreateParams
     {
-        const char* ClassName; // must outlive the library: a literal
+        const char* ClassName; // a literal, since it is kept until unload
         DWORD Style = 0;
         DWORD ExtendedStyle = 0;
         RECT Bounds{};

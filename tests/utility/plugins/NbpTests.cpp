@@ -41,11 +41,12 @@ TEST_CASE_FIXTURE(PluginTest, "files that are no plug-in, or that fail, are repo
         {"tlNbpActions", {"none", "A", "N"}, "N=0; " + MissingFile("none")},
         {"tlNbpName", {Sample("incomplete")}, Reported("Cannot get NBP module procedures")},
         {"tlNbpName", {Sample("raising")}, Reported("External exception E0001234")},
+        {"tlNbpName", {Sample("throwing")}, Reported("External exception 40000015")},
     });
     CHECK(Run("tlNbpName", {MakeFile("text.nbp", "no library")}).starts_with("LastError=Cannot load NBP module: \""));
     CHECK(Run("tlNbpName", {Sample("faulting")}).starts_with("LastError=External exception C"));
-    CHECK(freedTexts == 3 + 1);
-    for (const char* name : {"incomplete", "raising", "faulting"})
+    CHECK(freedTexts == 3 + 3 + 1);
+    for (const char* name : {"incomplete", "raising", "throwing", "faulting"})
         CHECK_FALSE(GetModuleHandleA(Sample(name).c_str()));
 }
 
