@@ -30,6 +30,13 @@ void Variable::SetList(std::span<const std::string> values) const
         SetHostArrayVariable(index++, name_, value);
 }
 
+void Variable::SetCountedList(std::span<const std::string> values, Variable count) const
+{
+    SetList(values);
+    if (!values.empty())
+        count.SetNumber(values.size());
+}
+
 bool Action::FailWithInvalidArguments() const
 {
     return Fail(Format(LoadText(SInvalidArguments), LoadText(ActionNameId(number_))));

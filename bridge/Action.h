@@ -36,6 +36,9 @@ public:
     // Writes the variables named after this one, followed by 0, 1, 2 and so on.
     void SetList(std::span<const std::string> values) const;
 
+    // The same, and then how many they are. `count` must hold 0 already: an empty list leaves it so.
+    void SetCountedList(std::span<const std::string> values, Variable count) const;
+
 private:
     Text name_;
 };

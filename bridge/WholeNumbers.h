@@ -17,9 +17,10 @@ namespace tl
 template <class... Texts>
 [[nodiscard]] std::optional<std::array<std::int32_t, sizeof...(Texts)>> ParseWholeNumbers(const Texts&... texts)
 {
-    if (!(ParseWholeNumber(texts) && ...))
-        return std::nullopt;
-    return std::array{*ParseWholeNumber(texts)...};
+    const auto join = [](const auto&... numbers) {
+        return (numbers && ...) ? std::optional(std::array{*numbers...}) : std::nullopt;
+    };
+    return join(ParseWholeNumber(texts)...);
 }
 
 // Hexadecimal digits and nothing else.

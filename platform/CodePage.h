@@ -22,6 +22,17 @@ namespace tl
 // The character that starts at `position`: one byte, or a lead byte with its trail byte.
 [[nodiscard]] std::string_view CharacterAt(std::string_view text, std::size_t position);
 
+// Calls `visit` with each such character in turn.
+void ForEachCharacter(std::string_view text, auto visit)
+{
+    while (!text.empty())
+    {
+        const std::string_view character = CharacterAt(text, 0);
+        visit(character);
+        text.remove_prefix(character.size());
+    }
+}
+
 // The start of the first character at or after `position`; `from` is a known start at or before it.
 [[nodiscard]] std::size_t NextCharacterStart(std::string_view text, std::size_t position, std::size_t from = 0);
 

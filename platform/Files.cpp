@@ -35,6 +35,11 @@ bool DirectoryExists(ZStringView path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool PathExists(ZStringView path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 UniqueHandle TryOpenFile(ZStringView path, DWORD access, DWORD share, DWORD flags)
 {
     return UniqueHandle(CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr));

@@ -12,6 +12,7 @@ namespace tl
 
 [[nodiscard]] bool FileExists(ZStringView path); // a folder is not a file
 [[nodiscard]] bool DirectoryExists(ZStringView path);
+[[nodiscard]] bool PathExists(ZStringView path); // either
 
 // Empty on failure, with the last error set.
 [[nodiscard]] UniqueHandle TryOpenFile(ZStringView path, DWORD access, DWORD share,

@@ -8,15 +8,12 @@ namespace tl
 std::vector<std::string> SplitAtBars(std::string_view list)
 {
     std::vector<std::string> items(1);
-    while (!list.empty())
-    {
-        const std::string_view character = CharacterAt(list, 0);
+    ForEachCharacter(list, [&](std::string_view character) {
         if (character == "|")
             items.emplace_back();
         else
             items.back() += character;
-        list.remove_prefix(character.size());
-    }
+    });
     return items;
 }
 

@@ -32,10 +32,7 @@ void RunHook(const Hook hook, int id, const ShellEvent& event)
 
     if (event.Carries == Payload::Drives)
     {
-        const TArrayStrings letters = DriveLetters(event.Drives);
-        first.SetList(letters);
-        if (!letters.empty())
-            second.SetNumber(letters.size());
+        first.SetCountedList(DriveLetters(event.Drives), second);
     }
     else if (event.Carries != Payload::Nothing)
     {

@@ -1,12 +1,11 @@
 #include "watcher/ShellNotification.h"
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/FloatingPoint.h"
 #include "platform/Modules.h"
 #include "watcher/Resources.h"
 #include "watcher/ShellItem.h"
-
-#include <cstring>
 
 namespace tl
 {
@@ -20,10 +19,10 @@ constexpr UINT DrainMessage = WM_USER + 2;
 // For free space the shell sends no item, but a list whose one entry is the mask of drives.
 DWORD DriveMaskOf(LPCITEMIDLIST list)
 {
-    DWORD mask = 0;
-    if (list && list->mkid.cb >= sizeof list->mkid.cb + sizeof mask)
-        std::memcpy(&mask, reinterpret_cast<const BYTE*>(list) + sizeof list->mkid.cb, sizeof mask);
-    return mask;
+    if (!list)
+        return 0;
+    const std::string_view entry(reinterpret_cast<const char*>(list), list->mkid.cb);
+    return RecordAt<DWORD>(entry, sizeof list->mkid.cb).value_or(0);
 }
 
 ShellEvent Decode(const NotifyEventInfo& info, LPCITEMIDLIST first, LPCITEMIDLIST second)

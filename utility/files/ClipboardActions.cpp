@@ -18,10 +18,7 @@ bool FilesToClipboardActionExec(const Action& action, Text list, Variable result
 bool FilesFromClipboardActionExec(const Action&, Variable list, Variable count)
 {
     count.SetNumber(0);
-    const TArrayStrings files = GetClipboardFiles();
-    list.SetList(files);
-    if (!files.empty())
-        count.SetNumber(files.size());
+    list.SetCountedList(GetClipboardFiles(), count);
     return true;
 }
 

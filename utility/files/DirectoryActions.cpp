@@ -13,7 +13,7 @@ namespace tl
 namespace
 {
 
-// Walks use full UTF-16 paths, each with its trailing backslash. That way they reach folders below MAX_PATH and
+// Walks use full UTF-16 paths, each with its trailing backslash. That way they reach folders beyond MAX_PATH and
 // folders whose names the code page lacks, and script that runs meanwhile may change the current folder.
 using FolderPath = std::wstring;
 using Entry = WIN32_FIND_DATAW;

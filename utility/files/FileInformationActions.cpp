@@ -132,7 +132,7 @@ bool SetFileDateActionExec(const Action& action, Text file, Text createdText, Te
 
 bool GetFileUniqueIdActionExec(const Action& action, Text path, Text separator, Variable result)
 {
-    if (!FileExists(path) && !DirectoryExists(path))
+    if (!PathExists(path))
         return action.FailWithInvalidArguments(result);
     return Attempt<ESystemError>(result, [&] { result.Set(GetFileUniqueId(path, separator)); });
 }

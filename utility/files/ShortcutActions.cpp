@@ -125,7 +125,7 @@ TShortcutInfo ReadShortcut(std::string_view linkFile)
 bool AddShortcutActionExec(const Action& action, Text folder, Text target, Text arguments, Text name, Text description,
                            Variable result)
 {
-    if (!DirectoryExists(folder) || (!DirectoryExists(target) && !FileExists(target)))
+    if (!DirectoryExists(folder) || !PathExists(target))
         return action.FailWithInvalidArguments(result);
     const std::string linkFile = Concat(WithTrailingBackslash(folder), name, ".lnk");
     return ConcludeAttempt<ESystemError>(result, [&] { WriteShortcut(linkFile, target, arguments, description); });

@@ -22,10 +22,7 @@ bool ExecActionsActionExec(const Action&, Text file)
 bool SubroutineListActionExec(const Action&, Variable list, Variable count)
 {
     count.SetNumber(0);
-    const TArrayStrings names = GetSubroutineList();
-    list.SetList(names);
-    if (!names.empty())
-        count.SetNumber(names.size());
+    list.SetCountedList(GetSubroutineList(), count);
     return true;
 }
 

@@ -31,12 +31,9 @@ TArrayStrings QueryTexts(const char* query, const wchar_t* property, std::size_t
 std::string EscapeForObjectPath(std::string_view text)
 {
     std::string escaped;
-    while (!text.empty())
-    {
-        const std::string_view character = CharacterAt(text, 0);
+    ForEachCharacter(text, [&](std::string_view character) {
         escaped.append(character == "\\" || character == "\"" ? "\\" : "").append(character);
-        text.remove_prefix(character.size());
-    }
+    });
     return escaped;
 }
 

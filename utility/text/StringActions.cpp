@@ -21,14 +21,11 @@ bool EndsByLocale(std::string_view text, std::string_view end)
 std::string Quote(std::string_view text, char quote)
 {
     std::string quoted(1, quote);
-    while (!text.empty())
-    {
-        const std::string_view character = CharacterAt(text, 0);
+    ForEachCharacter(text, [&](std::string_view character) {
         quoted += character;
         if (character.front() == quote)
             quoted += quote;
-        text.remove_prefix(character.size());
-    }
+    });
     quoted += quote;
     return quoted;
 }
@@ -77,12 +74,11 @@ std::string Repeat(std::string_view text, std::size_t count)
 std::string Reverse(std::string_view text)
 {
     std::string reversed(text.size(), '\0');
-    while (!text.empty())
-    {
-        const std::string_view character = CharacterAt(text, 0);
-        text.remove_prefix(character.size());
-        std::ranges::copy(character, &reversed[text.size()]);
-    }
+    std::size_t position = text.size();
+    ForEachCharacter(text, [&](std::string_view character) {
+        position -= character.size();
+        std::ranges::copy(character, &reversed[position]);
+    });
     return reversed;
 }
 
