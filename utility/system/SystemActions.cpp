@@ -1,3 +1,4 @@
+#include "platform/FloatingPoint.h"
 #include "platform/Format.h"
 #include "platform/Icons.h"
 #include "platform/Modules.h"
@@ -17,6 +18,7 @@ void ShowShellAbout(std::string_view title, std::string_view firstLine, ZStringV
     // The box does without an icon if it must.
     UniqueIcon icon;
     IgnoreFailure([&] { icon = AssociatedIcon(ModulePath(nullptr)); });
+    const MaskFloatingPointTraps masked;
     CheckWin32(ShellAboutA(GetActiveWindow(), Concat(title, '#', firstLine).c_str(), otherText.c_str(), icon.Get()));
 }
 
