@@ -71,7 +71,7 @@ TEST_CASE_FIXTURE(PluginTest, "the host gets its x87 control word back from a ca
 {
     FAKE(GetDriveTypeA, [](const char* root) { return SetControlWord(0x027F), GetDriveTypeA(root); });
     Run("tlDriveType", {"C"});
-    CHECK(GetControlWord() == 0x1332);
+    CHECK(ControlWord() == 0x1332);
 }
 
 TEST_CASE_FIXTURE(PluginTest, "callbacks that were never registered are skipped")

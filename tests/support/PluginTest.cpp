@@ -190,6 +190,11 @@ int TakeQuitCode()
     return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) ? static_cast<int>(message.wParam) : -1;
 }
 
+int ControlWord()
+{
+    return GetControlWord() & ~0x40;
+}
+
 std::string BuiltFixture(std::string_view name)
 {
     return Concat(FolderPart(ModulePath(nullptr)), name);

@@ -94,6 +94,9 @@ bool WaitUntil(const std::function<bool()>& condition);
 // Takes a waiting WM_QUIT off the queue; -1 when there is none.
 int TakeQuitCode();
 
+// The x87 control word without its reserved bit 6, which a real processor reads as 1 and an emulated one as stored.
+[[nodiscard]] int ControlWord();
+
 // The path of a program or plug-in built from tests/fixtures.
 [[nodiscard]] std::string BuiltFixture(std::string_view name);
 

@@ -33,10 +33,13 @@ TEST_CASE_FIXTURE(PluginTest, "the cursor is placed, and glides in steps of two 
 
 TEST_CASE_FIXTURE(PluginTest, "clicks and their pauses")
 {
-    SetCursorPos(300, 300);
-    CHECK(Run("tlClickMouse", {1, "mbMiddle"}) == "R=True");
-    MSG click;
-    CHECK(PeekMessageA(&click, MainWindow(), WM_MBUTTONUP, WM_MBUTTONUP, PM_REMOVE));
+    // Clicked again until it arrives: the window manager may still be putting the new window on the screen.
+    CHECK(WaitUntil([&] {
+        SetCursorPos(300, 300);
+        CHECK(Run("tlClickMouse", {1, "mbMiddle"}) == "R=True");
+        MSG click;
+        return PeekMessageA(&click, MainWindow(), WM_MBUTTONUP, WM_MBUTTONUP, PM_REMOVE);
+    }));
 
     FAKE(mouse_event, [&](DWORD event, auto...) { Note(ToDecimal(event)); });
     FAKE(Sleep, [&](DWORD time) { Note(time == GetDoubleClickTime() ? "pause" : "?"); });
