@@ -1,13 +1,19 @@
-// The entry point of both libraries.
+// The entry point of both libraries, and the one place that reaches into GCC's run-time, which is linked in. Two of
+// its assumptions are wrong for a plug-in, so the linker routes the calls concerned through this file (see --wrap in
+// CMakeLists.txt).
 //
-// GCC's run-time, which is linked in, assumes that it lives as long as the process: it never gives back its locks,
-// its thread-local slot or its reserve for exceptions. The host may load and unload a library any number of times,
-// so the linker routes those requests through this file (see --wrap in CMakeLists.txt), and they are undone once
-// the run-time has shut down.
+// It assumes that it lives as long as the process: it never gives back its locks, its thread-local slot or its
+// reserve for exceptions. The host may load and unload a library any number of times, so those requests are noted,
+// and undone once the run-time has shut down.
+//
+// It assumes that a shared run-time in the process is the one in use: the start-up code looks for that module and
+// registers our unwind tables there. Any other plug-in built with MinGW may have loaded it, but our own unwinder never
+// looks there, and the first exception would end the process. So the start-up code is told that there is none.
 
 #include <windows.h>
 
 #include <array>
+#include <cstring>
 
 namespace __gnu_cxx
 {
@@ -56,6 +62,8 @@ extern decltype(&CreateSemaphoreW) systemCreateSemaphore asm("___real__imp__Crea
 extern decltype(&CreateSemaphoreW) runtimeCreateSemaphore asm("___wrap__imp__CreateSemaphoreW@16");
 extern decltype(&TlsAlloc) systemTlsAlloc asm("___real__imp__TlsAlloc@0");
 extern decltype(&TlsAlloc) runtimeTlsAlloc asm("___wrap__imp__TlsAlloc@0");
+extern decltype(&GetModuleHandleA) systemGetModuleHandle asm("___real__imp__GetModuleHandleA@4");
+extern decltype(&GetModuleHandleA) runtimeGetModuleHandle asm("___wrap__imp__GetModuleHandleA@4");
 
 static HANDLE WINAPI CreateRuntimeLock(SECURITY_ATTRIBUTES* security, LONG count, LONG limit, const wchar_t* name)
 {
@@ -67,8 +75,14 @@ static DWORD WINAPI CreateRuntimeSlot()
     return runtimeSlots.Add(systemTlsAlloc());
 }
 
+static HMODULE WINAPI FindModuleButSharedRuntime(const char* name)
+{
+    return name && std::strcmp(name, "libgcc_s_dw2-1.dll") == 0 ? nullptr : systemGetModuleHandle(name);
+}
+
 decltype(&CreateSemaphoreW) runtimeCreateSemaphore = CreateRuntimeLock;
 decltype(&TlsAlloc) runtimeTlsAlloc = CreateRuntimeSlot;
+decltype(&GetModuleHandleA) runtimeGetModuleHandle = FindModuleButSharedRuntime;
 
 // The ledger closes every lock, so the few that the run-time would close must not be closed twice.
 void __wrap___gthr_win32_mutex_destroy(void*) {}

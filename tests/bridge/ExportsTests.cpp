@@ -72,4 +72,22 @@ TEST_CASE_FIXTURE(PluginTest, "a number outside the catalogue does nothing")
     CHECK(TakeTrace() == "");
 }
 
+TEST_CASE_FIXTURE(PluginTest, "failures are reported while another plug-in's GCC run-time comes and goes")
+{
+    MakeFile("relative\\file");
+    const auto checkFailures = [&] {
+        CHECK(Run("tlHexToDecimal", {"zz"}) == Raised("'$zz' is not a valid integer value"));
+        CHECK(Run("tlHarkleOptions", {ResultOf("tlHarkleCreate"), "WatchFolder=relative"}) == Raised("Invalid folder"));
+    };
+    const HMODULE runtime = LoadLibraryA(BuiltFixture("runtime\\libgcc_s_dw2-1.dll").c_str());
+    REQUIRE(runtime);
+    checkFailures();
+    Reload();
+    checkFailures();
+    FreeLibrary(runtime);
+    FreeLibrary(runtime); // it holds a reference to itself
+    CHECK_FALSE(GetModuleHandleA("libgcc_s_dw2-1.dll"));
+    checkFailures();
+}
+
 } // namespace tl
