@@ -33,6 +33,7 @@ bool AlignMenuItem(const Action& action, Number positionText, bool toRight, Vari
     if (!GetMenuItemInfoA(menu, *position, true, &item))
         return FailWithLastError(result);
     item.fType = toRight ? item.fType | MFT_RIGHTJUSTIFY : item.fType & ~MFT_RIGHTJUSTIFY;
+    item.fType &= ~MFT_BITMAP; // reported, but refused when it is written back; the item keeps its bitmap
     if (!SetMenuItemInfoA(menu, *position, true, &item))
         return FailWithLastError(result);
     DrawMenuBar(HostWindowHandle);

@@ -49,4 +49,19 @@ TEST_CASE_FIXTURE(PluginTest, "a menu item is aligned and keeps its whole captio
     CHECK(Run("tlMenuAlignToLeft", {0}) == "R=False (false)");
 }
 
+TEST_CASE_FIXTURE(PluginTest, "a menu item that shows a bitmap is aligned and keeps it")
+{
+    const HMENU menu = GetMenu(MainWindow());
+    const UniqueGdiObject<HBITMAP> bitmap(CreateBitmap(16, 16, 1, 1, nullptr));
+    ModifyMenuA(menu, 2, MF_BYPOSITION | MF_BITMAP, 3, reinterpret_cast<const char*>(bitmap.Get()));
+    for (const auto& [action, side] : {std::pair{"tlMenuAlignToRight", MFT_RIGHTJUSTIFY}, {"tlMenuAlignToLeft", 0}})
+    {
+        CHECK(Run(action, {2}) == "R=True");
+        MENUITEMINFOA item{.cbSize = sizeof item, .fMask = MIIM_TYPE};
+        GetMenuItemInfoA(menu, 2, true, &item);
+        CHECK(item.fType == (MFT_BITMAP | side));
+        CHECK(item.hbmpItem == bitmap.Get());
+    }
+}
+
 } // namespace tl
