@@ -16,9 +16,12 @@ void RegisterActions()
         const std::string name = LoadText(entry.NameId);
         const std::string hint = entry.Number == 0 ? "" : LoadText(ActionHintId(entry.Number));
         const auto kinds = entry.ParamTypes.empty() ? std::span(filler) : entry.ParamTypes;
-        if (HostAddAction)
+
+        // A row that the host refuses does not cost it the rest.
+        IgnoreFailure([&] {
             HostAddAction(entry.Number, name.c_str(), hint.c_str(), entry.ParamTypes.size(), kinds.size() - 1,
                           kinds.data());
+        });
     }
 }
 

@@ -14,7 +14,7 @@ namespace
 std::uint64_t Seek(IStream& stream, STREAM_SEEK origin)
 {
     ULARGE_INTEGER position{};
-    if (FAILED(stream.Seek({}, origin, &position)))
+    if (FAILED(CallForeign([&] { return stream.Seek({}, origin, &position); })))
         ThrowStreamReadError();
     return position.QuadPart;
 }
@@ -31,7 +31,8 @@ std::string ReadStream(IStream& stream)
     for (std::size_t done = 0; done < bytes.size();)
     {
         ULONG count = 0;
-        if (FAILED(stream.Read(&bytes[done], bytes.size() - done, &count)) || count == 0)
+        const HRESULT result = CallForeign([&] { return stream.Read(&bytes[done], bytes.size() - done, &count); });
+        if (FAILED(result) || count == 0)
             ThrowStreamReadError();
         done += count;
     }
@@ -49,7 +50,7 @@ bool IsEmbeddedFileName(std::string_view fileName)
 std::optional<std::string> LoadEmbeddedFile(ZStringView fileName)
 {
     ComPtr<IStream> stream;
-    if (!HostStreamAccess || !HostStreamAccess(fileName.c_str(), stream.Put()) || !stream)
+    if (!HostStreamAccess(fileName.c_str(), stream.Put()) || !stream)
         return std::nullopt;
     return ReadStream(*stream.Get());
 }

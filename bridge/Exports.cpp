@@ -3,7 +3,7 @@
 #include "bridge/HostText.h"
 #include "bridge/Resources.h"
 #include "platform/Errors.h"
-#include "platform/FloatingPoint.h"
+#include "platform/ForeignCall.h"
 #include "platform/Modules.h"
 
 namespace tl
@@ -51,7 +51,8 @@ bool HOSTCALL nbExecAction(int number, TActionParams params) noexcept
     const KeepControlWord controlWord;
     bool result = false;
     IgnoreFailure([&] {
-        if (const auto failure = FailureOf([&] { result = DispatchAction(number, params); }))
+        // The guard is the last resort: almost any system call can end up in one of the host's window procedures.
+        if (const auto failure = FailureOf([&] { result = CallForeign(DispatchAction, number, params); }))
             Fail(*failure);
     });
     return result;

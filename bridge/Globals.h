@@ -1,20 +1,39 @@
 #pragma once
 
 #include "bridge/HostInterface.h"
+#include "platform/ForeignCall.h"
 
 namespace tl
 {
 
-// Written by the exports alone. A callback that the host never registered is nil, and is then skipped.
-// Any callback may run script, and so enter this library again before it returns.
+// Any callback may run script, and so enter this library again before it returns. An exception that the host raises
+// in it goes on from here as EExternalException.
+template <class Procedure>
+class HostCallback
+{
+public:
+    void operator=(Procedure procedure) noexcept { procedure_ = procedure; }
+
+    // One that the host never registered is skipped, and answers 0.
+    auto operator()(auto... arguments) const
+    {
+        using Result = decltype(procedure_(arguments...));
+        return procedure_ ? CallForeign(procedure_, arguments...) : Result();
+    }
+
+private:
+    Procedure procedure_ = nullptr;
+};
+
+// Written by the exports alone.
 
 inline HWND HostWindowHandle;
-inline TAddActionProc HostAddAction;
-inline TAddFileProc HostAddFile;
-inline TVarGetProc HostVarGet;
-inline TVarSetProc HostVarSet;
-inline TPlayActionProc HostPlayAction;
-inline TInterfaceAccessProc HostInterfaceAccess;
-inline TStreamAccessFunc HostStreamAccess;
+inline HostCallback<TAddActionProc> HostAddAction;
+inline HostCallback<TAddFileProc> HostAddFile;
+inline HostCallback<TVarGetProc> HostVarGet;
+inline HostCallback<TVarSetProc> HostVarSet;
+inline HostCallback<TPlayActionProc> HostPlayAction;
+inline HostCallback<TInterfaceAccessProc> HostInterfaceAccess;
+inline HostCallback<TStreamAccessFunc> HostStreamAccess;
 
 } // namespace tl

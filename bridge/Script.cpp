@@ -12,8 +12,7 @@ namespace tl
 
 void PlayScriptLine(ZStringView line)
 {
-    if (HostPlayAction)
-        HostPlayAction(line.c_str());
+    HostPlayAction(line.c_str());
 }
 
 void PlayCommand(std::string_view command, std::initializer_list<std::string_view> arguments)
@@ -27,8 +26,7 @@ void PlayCommand(std::string_view command, std::initializer_list<std::string_vie
 TArrayStrings GetPublicationList(PublicationList kind)
 {
     UniqueHostText reply;
-    if (HostInterfaceAccess)
-        HostInterfaceAccess(static_cast<int>(kind), reply.Put());
+    HostInterfaceAccess(static_cast<int>(kind), reply.Put());
 
     TArrayStrings list;
     for (const std::string& line : SplitText("\r", ZStringView(reply.Get())))

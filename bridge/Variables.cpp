@@ -4,6 +4,7 @@
 #include "bridge/HostText.h"
 #include "bridge/Resources.h"
 #include "bridge/Script.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Modules.h"
 
@@ -13,13 +14,19 @@ namespace tl
 namespace
 {
 
+// A hook that calls a failing action runs again, and would until the stack ends.
+constexpr int DeepestHook = 8;
+int hookDepth = 0;
+
 void RunErrorHook()
 {
     constexpr std::string_view hook = "OnTolvaneActionError";
-    if (!SubroutineExists(hook))
+    if (hookDepth == DeepestHook || !SubroutineExists(hook))
         return;
+    ++hookDepth;
+    const ScopeExit leave([] { --hookDepth; });
     SetHostVariable("PluginName", LoadText(SPluginName));
-    CallSubroutine(hook);
+    IgnoreFailure([&] { CallSubroutine(hook); }); // its own failure must not replace the one that is being reported
     ClearHostVariables("PluginName");
 }
 
@@ -27,8 +34,7 @@ void RunErrorHook()
 
 void SetHostVariable(ZStringView name, ZStringView value)
 {
-    if (HostVarSet)
-        HostVarSet(name.c_str(), value.c_str());
+    HostVarSet(name.c_str(), value.c_str());
     if (name == LastErrorVariable)
         RunErrorHook();
 }
@@ -41,8 +47,7 @@ void SetHostArrayVariable(int index, std::string_view name, ZStringView value)
 std::string GetHostVariable(ZStringView name)
 {
     UniqueHostText reply;
-    if (HostVarGet)
-        HostVarGet(name.c_str(), reply.Put());
+    HostVarGet(name.c_str(), reply.Put());
     return std::string(ZStringView(reply.Get()));
 }
 

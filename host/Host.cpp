@@ -77,6 +77,7 @@ struct Host::Callbacks
                                      const std::uint8_t* kinds)
     {
         Guarded([&] {
+            theHost->OnAddAction(number);
             theHost->Plugins.back().Rows.push_back({number, name, hint, {kinds, kinds + highestIndex + 1}, paramCount});
         });
     }
@@ -84,6 +85,7 @@ struct Host::Callbacks
     REGISTER_CALLBACK void GetVariable(const char* name, char** value)
     {
         Guarded([&] {
+            theHost->OnGetVariable(name);
             if (const std::string text = theHost->GetVariable(name); !text.empty())
                 *value = NewGlobalText(text);
         });
@@ -119,6 +121,7 @@ struct Host::Callbacks
 
     REGISTER_CALLBACK bool OpenStream(const char* name, IStream** stream)
     {
+        theHost->OnOpenStream(name);
         const auto file = theHost->EmbeddedFiles.find(name);
         if (file != theHost->EmbeddedFiles.end())
             *stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(file->second.data()), file->second.size());
@@ -263,6 +266,12 @@ std::string Host::GetVariable(ZStringView name) const
 {
     const auto variable = Variables.find(name);
     return variable == Variables.end() ? "" : variable->second;
+}
+
+void Host::RaiseOwnException()
+{
+    RaiseException(0xE0000001, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+    std::abort();
 }
 
 std::string Host::Expand(std::string_view text) const

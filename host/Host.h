@@ -52,6 +52,10 @@ public:
     void SetVariable(ZStringView name, ZStringView value);
     [[nodiscard]] std::string GetVariable(ZStringView name) const;
 
+    // Raises as the real host does, from a subroutine or any other callback: an exception of Windows' own kind, which
+    // no C++ handler sees and for which no destructor runs.
+    [[noreturn]] static void RaiseOwnException();
+
     [[nodiscard]] HWND MainWindow() const noexcept { return mainWindow_.Get(); }
     [[nodiscard]] HWND ApplicationWindow() const noexcept { return applicationWindow_.Get(); }
 
@@ -65,9 +69,12 @@ public:
 
 protected:
     // Told of a plug-in's calls before they take effect.
+    virtual void OnAddAction(int /*number*/) {}
+    virtual void OnGetVariable(ZStringView /*name*/) {}
     virtual void OnSetVariable(ZStringView /*name*/, ZStringView /*value*/) {}
     virtual void OnPlayLine(ZStringView /*line*/) {}
     virtual void OnListRequest(int /*request*/) {}
+    virtual void OnOpenStream(ZStringView /*name*/) {}
 
 private:
     struct Callbacks;

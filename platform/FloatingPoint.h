@@ -35,18 +35,16 @@ private:
     std::uint16_t found_ = GetControlWord();
 };
 
-// For calls into components that expect the Windows default, with every x87 exception masked: picture decoders,
-// shell extensions, automation servers, other libraries' start-up code.
+// For calls into components that expect every x87 exception to be masked, as it is by default: picture decoders,
+// shell extensions, automation servers, other libraries' start-up code. Precision and rounding stay the host's, whose
+// own code may run meanwhile.
 class MaskFloatingPointTraps : KeepControlWord
 {
 public:
-    MaskFloatingPointTraps() noexcept { SetControlWord(0x027F); }
-};
+    MaskFloatingPointTraps() noexcept { SetControlWord(GetControlWord() | AllTraps); }
 
-auto CallWithTrapsMasked(auto function, auto... arguments)
-{
-    const MaskFloatingPointTraps masked;
-    return function(arguments...);
-}
+private:
+    static constexpr std::uint16_t AllTraps = 0x3F;
+};
 
 } // namespace tl

@@ -1,6 +1,6 @@
 #include "platform/ForeignCall.h"
 
-#include "platform/FloatingPoint.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Handles.h"
 
@@ -10,7 +10,6 @@
 #include <setjmp.h>
 
 #include <csignal>
-#include <stdexcept>
 
 namespace tl
 {
@@ -24,6 +23,7 @@ struct GuardFrame
 {
     void* Next;
     EXCEPTION_DISPOSITION (*Handler)(EXCEPTION_RECORD*, GuardFrame*, CONTEXT*, void*);
+    const BorrowedCall* Rescue;
     volatile DWORD Code;
     jmp_buf Resume;
 };
@@ -33,6 +33,8 @@ EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* exception, GuardFrame* frame
     if (exception->ExceptionFlags & EXCEPTION_UNWIND)
         return ExceptionContinueSearch;
     frame->Code = exception->ExceptionCode;
+    if (frame->Rescue && frame->Code != EXCEPTION_STACK_OVERFLOW)
+        IgnoreFailure([&] { GuardForeignCall(*frame->Rescue); });
     longjmp(frame->Resume, 1); // the system's longjmp lets the foreign frames clean up first
 }
 
@@ -43,7 +45,7 @@ void OnAbort(int)
 }
 
 // False after an exception, whose code is then in the frame.
-[[gnu::noipa]] bool CallInFrame(const std::function<void()>& call, GuardFrame& frame)
+[[gnu::noipa]] bool CallInFrame(BorrowedCall call, GuardFrame& frame)
 {
     if (setjmp(frame.Resume) != 0)
         return false;
@@ -53,20 +55,34 @@ void OnAbort(int)
 
 } // namespace
 
-void GuardForeignCall(const std::function<void()>& call)
+EExternalException::EExternalException(std::uint32_t code) : std::runtime_error("External exception " + ToHex(code, 8))
 {
-    const MaskFloatingPointTraps masked;
-    const ScopeExit restore([previous = std::signal(SIGABRT, OnAbort)] { std::signal(SIGABRT, previous); });
-    GuardFrame frame{reinterpret_cast<void*>(__readfsdword(0)), OnException, 0, {}};
+}
+
+void GuardForeignCall(BorrowedCall call, const BorrowedCall* rescue)
+{
+    const std::uint16_t controlWord = GetControlWord();
+    GuardFrame frame; // Resume is not cleared: every action and every callback comes through here
+    frame.Next = reinterpret_cast<void*>(__readfsdword(0));
+    frame.Handler = OnException;
+    frame.Rescue = rescue;
     __writefsdword(0, reinterpret_cast<DWORD>(&frame));
     const ScopeExit unlink([&] { __writefsdword(0, reinterpret_cast<DWORD>(frame.Next)); });
     if (CallInFrame(call, frame))
         return;
 
     asm volatile("fninit"); // it may have left values on the x87 stack
+    SetControlWord(controlWord);
     if (frame.Code == EXCEPTION_STACK_OVERFLOW)
         _resetstkoflw();
-    throw std::runtime_error("External exception " + ToHex(frame.Code, 8));
+    throw EExternalException(frame.Code);
+}
+
+void GuardPluginCall(BorrowedCall call)
+{
+    const MaskFloatingPointTraps masked;
+    const ScopeExit restore([previous = std::signal(SIGABRT, OnAbort)] { std::signal(SIGABRT, previous); });
+    GuardForeignCall(call);
 }
 
 } // namespace tl

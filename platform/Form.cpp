@@ -1,31 +1,11 @@
 #include "platform/Form.h"
 
 #include "platform/Bitmap.h"
-#include "platform/Errors.h"
 #include "platform/Messages.h"
-
-#include <vector>
+#include "platform/Modality.h"
 
 namespace tl
 {
-
-namespace
-{
-
-std::vector<HWND> UsableWindowsOfThread()
-{
-    std::vector<HWND> windows;
-    const WNDENUMPROC collect = [](HWND window, LPARAM list) CALLBACK -> BOOL {
-        return IgnoreFailure([&] {
-            if (IsWindowVisible(window) && IsWindowEnabled(window))
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        });
-    };
-    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
-} // namespace
 
 void Form::Paint(const std::function<void(HDC)>& draw)
 {
@@ -44,24 +24,14 @@ void Form::Paint(const std::function<void(HDC)>& draw)
 
 void Form::ShowModal(const std::function<bool()>& finished)
 {
-    const HWND active = GetActiveWindow();
-    const HWND focus = GetFocus();
-    const std::vector<HWND> others = UsableWindowsOfThread();
-
-    // They are enabled before this window goes, or Windows would activate another program.
-    const ScopeExit restore([&] {
-        for (const HWND other : others)
-            EnableWindow(other, true);
+    ModalState modal;
+    const ScopeExit hide([&] {
+        modal.EnableWindows(); // before this window goes, or Windows would activate another program
         ShowWindow(Handle(), SW_HIDE);
-        if (IsWindow(active))
-            SetActiveWindow(active);
-        if (IsWindow(focus))
-            SetFocus(focus);
     });
 
     ReleaseCapture();
-    for (const HWND other : others)
-        EnableWindow(other, false);
+    modal.DisableWindows();
     ShowWindow(Handle(), SW_SHOW);
     SetForegroundWindow(Handle());
     RunMessageLoop([&] { return !Handle() || finished(); });

@@ -3,12 +3,13 @@
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/FloatingPoint.h"
+#include "platform/ForeignCall.h"
 #include "platform/Format.h"
 #include "platform/Modules.h"
 #include "platform/Paths.h"
 
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <tuple>
@@ -83,6 +84,26 @@ std::optional<IconImage> MeasureBitmap(std::string_view bytes)
     return size <= bytes.size() ? std::optional(image) : std::nullopt;
 }
 
+// Nothing when the image, or its entry in the directory, lies beyond the end of the file.
+std::optional<std::string_view> ImageBytes(std::string_view file, int index)
+{
+    const auto entry = RecordAt<IconFileEntry>(file, sizeof(IconFileHeader) + index * sizeof(IconFileEntry));
+    if (!entry || std::uint64_t{entry->ImageOffset} + entry->ImageSize > file.size())
+        return std::nullopt;
+    return file.substr(entry->ImageOffset, entry->ImageSize);
+}
+
+bool PointsBeyondItsEnd(std::string_view file)
+{
+    const auto header = RecordAt<IconFileHeader>(file, 0);
+    for (int index = 0; header && header->Type == IconType && index < header->ImageCount; ++index)
+    {
+        if (!ImageBytes(file, index))
+            return true;
+    }
+    return false;
+}
+
 // Damaged images are passed over.
 std::vector<IconImage> ListImages(std::string_view file)
 {
@@ -95,10 +116,7 @@ std::vector<IconImage> ListImages(std::string_view file)
     std::vector<IconImage> images;
     for (int index = 0; index < header->ImageCount; ++index)
     {
-        const auto entry = RecordAt<IconFileEntry>(file, sizeof *header + index * sizeof(IconFileEntry));
-        if (!entry || std::uint64_t{entry->ImageOffset} + entry->ImageSize > file.size())
-            continue;
-        const std::string_view bytes = file.substr(entry->ImageOffset, entry->ImageSize);
+        const std::string_view bytes = ImageBytes(file, index).value_or("");
         const auto image = bytes.starts_with("\x89PNG") ? MeasurePng(bytes) : MeasureBitmap(bytes);
         if (image && std::min(image->Width, image->Height) > 0 && std::max(image->Width, image->Height) <= LargestSide)
             images.push_back(*image);
@@ -112,11 +130,17 @@ UniqueIcon AssociatedIcon(std::string_view path)
 {
     RequireWithinMaxPath(path);
     std::string buffer(path);
+
+    // The shell trusts an icon file's directory. Its fault could be caught, but would leave the file locked for good.
+    std::string bytes;
+    if (PathMatchSpecA(buffer.c_str(), "*.ico") && IgnoreFailure([&] { bytes = ReadWholeFile(buffer); }) &&
+        PointsBeyondItsEnd(bytes))
+        return IconFromFileBytes(bytes);
+
     buffer.resize(2048); // the shell writes the path of the icon's own file here
     WORD index = 0;
-    const MaskFloatingPointTraps masked;
     SetLastError(ERROR_SUCCESS);
-    UniqueIcon icon(ExtractAssociatedIconA(ThisModule(), buffer.data(), &index));
+    UniqueIcon icon(CallWithTrapsMasked(ExtractAssociatedIconA, ThisModule(), buffer.data(), &index));
     if (!icon)
         throw ESystemError(LastErrorOr(ERROR_NO_ASSOCIATION));
     return icon;
@@ -166,10 +190,9 @@ UniqueIcon IconFromFileBytes(std::string_view bytes)
     });
 
     std::string image(best.Bytes);
-    const MaskFloatingPointTraps masked;
     constexpr DWORD formatVersion = 0x00030000;
-    UniqueIcon icon(CreateIconFromResourceEx(reinterpret_cast<BYTE*>(image.data()), image.size(), true, formatVersion,
-                                             best.Width, best.Height, LR_DEFAULTCOLOR));
+    UniqueIcon icon(CallWithTrapsMasked(CreateIconFromResourceEx, reinterpret_cast<BYTE*>(image.data()), image.size(),
+                                        true, formatVersion, best.Width, best.Height, LR_DEFAULTCOLOR));
     if (!icon)
         ThrowInvalidIcon();
     return icon;

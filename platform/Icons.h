@@ -8,7 +8,7 @@
 namespace tl
 {
 
-// A program's own icon, or that of the program that opens the file. Raises ESystemError when there is none.
+// A program's own icon, or that of the program that opens the file. Raises when there is none, or it is damaged.
 [[nodiscard]] UniqueIcon AssociatedIcon(std::string_view path);
 
 // An icon file with this one image.

@@ -1,5 +1,7 @@
 #include "platform/Messages.h"
 
+#include "platform/ForeignCall.h"
+
 #include <windows.h>
 
 namespace tl
@@ -7,6 +9,12 @@ namespace tl
 
 namespace
 {
+
+// Messages that were sent are handled inside this call.
+bool TakeMessage(MSG& message)
+{
+    return CallForeign(PeekMessageA, &message, nullptr, 0, 0, PM_REMOVE);
+}
 
 bool DispatchUnlessQuit(const MSG& message)
 {
@@ -16,7 +24,7 @@ bool DispatchUnlessQuit(const MSG& message)
         return false;
     }
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    CallForeign(DispatchMessageA, &message);
     return true;
 }
 
@@ -25,7 +33,7 @@ bool DispatchUnlessQuit(const MSG& message)
 void PumpMessages()
 {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && DispatchUnlessQuit(message))
+    while (TakeMessage(message) && DispatchUnlessQuit(message))
     {
     }
 }
@@ -36,7 +44,7 @@ void RunMessageLoop(const std::function<bool()>& finished)
     while (!finished())
     {
         MSG message;
-        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        if (TakeMessage(message))
         {
             if (!DispatchUnlessQuit(message))
                 return;

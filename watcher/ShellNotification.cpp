@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/FloatingPoint.h"
+#include "platform/ForeignCall.h"
 #include "platform/Modules.h"
 #include "watcher/Resources.h"
 #include "watcher/ShellItem.h"
@@ -27,7 +27,6 @@ DWORD DriveMaskOf(LPCITEMIDLIST list)
 
 ShellEvent Decode(const NotifyEventInfo& info, LPCITEMIDLIST first, LPCITEMIDLIST second)
 {
-    const MaskFloatingPointTraps masked; // naming an item may load a shell extension
     ShellEvent event{info.Kind, info.Carries};
     if (info.Carries == Payload::Drives)
         event.Drives = DriveMaskOf(first);
@@ -162,7 +161,9 @@ void TShellNotification::Deliver(const TNotificationItem& item)
     {
         if (!(item.EventMask & info.Mask))
             continue;
-        const ShellEvent event = Decode(info, item.IDList1.Get(), item.IDList2.Get());
+
+        // Naming an item may load a shell extension, and refreshing a drive reads the icon on its medium.
+        const ShellEvent event = CallWithTrapsMasked(Decode, info, item.IDList1.Get(), item.IDList2.Get());
         if (closed_)
             return;
         onEvent_(event);

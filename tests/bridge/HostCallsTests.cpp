@@ -50,6 +50,24 @@ TEST_CASE_FIXTURE(RequestTracingTest, "the error hook runs between the message a
     CHECK(Run("tlSetVar", {"lasterror", "a", ""}) == "lasterror=a");
 }
 
+TEST_CASE_FIXTURE(PluginTest, "an error hook that calls a failing action nests 8 deep")
+{
+    int runs = 0;
+    std::string innermost;
+    Subroutines["OnTolvaneActionError"] = [&] {
+        const int depth = ++runs;
+        const std::string trace = Run("tlDecimalToBin", {"x"});
+        if (depth == runs)
+            innermost = trace;
+    };
+    for (int failure = 0; failure < 2; ++failure)
+    {
+        Run("tlDecimalToHex", {"x"});
+        CHECK(std::exchange(runs, 0) == 8);
+        CHECK(innermost == InvalidArguments("tlDecimalToBin"));
+    }
+}
+
 TEST_CASE_FIXTURE(PluginTest, "a failure that leaves an action becomes a message and spares the result")
 {
     Subroutines["OnTolvaneActionError"] = [] {};

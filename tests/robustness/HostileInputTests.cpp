@@ -1,4 +1,4 @@
-// The stand-in host checks the stack and the x87 control word after every call. A crash or a hang ends the test.
+// The stand-in host checks the stack and the x87 control word after every call. A hang ends the test.
 
 #include "tests/robustness/EveryAction.h"
 
@@ -73,6 +73,7 @@ TEST_CASE_FIXTURE(EveryAction, "every action survives hostile parameters")
                 }
                 Call(sample,
                      [&](Texts& texts) { slot < slots ? void(texts[slot] = text) : texts.assign(slots, text); });
+                CHECK_FALSE(GetVariable("LastError").starts_with("External exception")); // a fault that was caught
             }
         }
         CHECK(peakMemory() - peakBefore < 256 << 20);

@@ -160,6 +160,11 @@ std::string SystemFailure(DWORD code)
     return Reported(DescribeError(code));
 }
 
+std::string RaisedByHost()
+{
+    return Raised("External exception E0000001");
+}
+
 bool IsReported(std::string_view trace)
 {
     return trace.starts_with("LastError=") && trace.ends_with("; R=False (false)") && trace != Reported("") &&
@@ -170,6 +175,17 @@ bool IsRaised(std::string_view trace)
 {
     return trace.starts_with("LastError=") && trace.ends_with(" (false)") && trace.find("; R=") == trace.npos &&
            trace != Raised("");
+}
+
+void PostRaisingMessage(HWND window)
+{
+    const WNDPROC raising = [](HWND target, UINT message, WPARAM wParam, LPARAM lParam) CALLBACK {
+        if (message == WM_APP)
+            Host::RaiseOwnException();
+        return DefWindowProcA(target, message, wParam, lParam);
+    };
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(raising));
+    PostMessageA(window, WM_APP, 0, 0);
 }
 
 bool WaitUntil(const std::function<bool()>& condition)

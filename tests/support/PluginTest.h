@@ -83,10 +83,14 @@ private:
 [[nodiscard]] std::string InvalidArguments(std::string_view action);
 [[nodiscard]] std::string MissingFile(std::string_view file);
 [[nodiscard]] std::string SystemFailure(DWORD code);
+[[nodiscard]] std::string RaisedByHost(); // after Host::RaiseOwnException
 
 // True for the trace of a failure with some message, whose wording is the system's.
 [[nodiscard]] bool IsReported(std::string_view trace);
 [[nodiscard]] bool IsRaised(std::string_view trace);
+
+// Has one of the host's windows raise when a message loop next runs, as a handler of the real host may.
+void PostRaisingMessage(HWND window);
 
 // Runs messages until `condition` holds; false when it has not within a few seconds.
 bool WaitUntil(const std::function<bool()>& condition);

@@ -341,13 +341,37 @@ TEST_CASE_FIXTURE(WatcherTest, "a failure inside one delivery does not stop the 
     const auto names = CollectNames();
     Raise("a");
     Raise("b");
-    bool failed = false;
+    Raise("c");
+    int calls = 0;
     FAKE_IN(Watcher().Module(), SHGetDesktopFolder, [&](IShellFolder** folder) {
-        return std::exchange(failed, true) ? SHGetDesktopFolder(folder) : E_OUTOFMEMORY;
+        if (++calls == 2)
+            RaiseOwnException(); // as a shell extension may
+        return calls == 1 ? E_OUTOFMEMORY : SHGetDesktopFolder(folder);
     });
     Delivered();
-    CHECK(Reports("c"));
-    CHECK(*names == "bc");
+    CHECK(Reports("d"));
+    CHECK(*names == "cd");
+}
+
+TEST_CASE_FIXTURE(WatcherTest, "a subroutine that raises stops neither the queue nor the unloading")
+{
+    const auto names = CollectNames([this] {
+        CHECK(ControlWord() == 0x1332);
+        SetControlWord(0x0C7F);
+        RaiseOwnException();
+    });
+    for (const char* name : {"a", "b", "c", "d"})
+        Raise(name);
+    Delivered();
+    CHECK(Reports("e"));
+    CHECK(*names == "abcde");
+
+    Bind(Attributes);
+    Subroutines["AttributeChange"] = RaiseOwnException;
+    Send(SHCNE_ATTRIBUTES);
+    CHECK(ControlWord() == 0x1332);
+    UnloadAll();
+    CHECK_FALSE(HiddenWindow());
 }
 
 TEST_CASE_FIXTURE(WatcherTest, "unloading leaves nothing behind")

@@ -1,4 +1,4 @@
-#include "bridge/Globals.h"
+#include "bridge/Dialogs.h"
 #include "utility/Actions.h"
 
 namespace tl
@@ -9,8 +9,7 @@ namespace
 
 bool SetMonitorPower(LPARAM state, Variable result)
 {
-    const HWND active = GetActiveWindow();
-    const HWND window = active ? active : HostWindowHandle;
+    const HWND window = ActiveOrHostWindow();
     result.SetBoolean(IsWindow(window) && SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, state) == 0);
     return true;
 }

@@ -27,7 +27,8 @@ constexpr MouseButton MouseButtons[] = {
 // In steps of two pixels along a straight line. False when the system refuses a move.
 bool MoveCursorSmooth(int targetX, int targetY, int delay)
 {
-    const MaskFloatingPointTraps doublePrecision;
+    const KeepControlWord hostWord;
+    SetControlWord(0x027F); // 53 bits, to nearest: the path must not depend on how the host computes
     const POINT start = CursorPosition();
     for (double x = start.x, y = start.y; x != targetX || y != targetY; Sleep(std::max(delay, 1)))
     {

@@ -1,5 +1,5 @@
+#include "bridge/Dialogs.h"
 #include "bridge/Variables.h"
-#include "platform/FloatingPoint.h"
 #include "platform/Format.h"
 #include "utility/Actions.h"
 #include "utility/colors/ColorTexts.h"
@@ -50,11 +50,10 @@ bool ColorDialogActionExec(const Action&, Text color, Text options, Variable cus
 
     CHOOSECOLORA dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = GetActiveWindow();
     dialog.rgbResult = initial == CLR_INVALID ? 0 : initial & 0xFFFFFF;
     dialog.lpCustColors = custom.data();
     dialog.Flags = CC_RGBINIT | FlagsNamedIn(options, Options);
-    if (!CallWithTrapsMasked(ChooseColorA, &dialog))
+    if (!ShowDialog(ChooseColorA, dialog))
     {
         result.SetBoolean(false);
         return true;

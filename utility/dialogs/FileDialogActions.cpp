@@ -1,4 +1,4 @@
-#include "platform/FloatingPoint.h"
+#include "bridge/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/ShellLists.h"
 #include "utility/Actions.h"
@@ -95,7 +95,6 @@ bool ShowFileDialog(const DialogKind& kind, Text fileName, Text defaultExtension
 
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = GetActiveWindow();
     dialog.lpstrFilter = filter.empty() ? nullptr : filterList.c_str();
     dialog.nFilterIndex = ParseWholeNumber(filterIndex).value_or(1);
     dialog.lpstrFile = buffer.data();
@@ -112,7 +111,7 @@ bool ShowFileDialog(const DialogKind& kind, Text fileName, Text defaultExtension
     if (kind.HasPreview)
         preview.AttachTo(dialog);
 
-    if (!CallWithTrapsMasked(kind.Saves ? GetSaveFileNameA : GetOpenFileNameA, &dialog))
+    if (!ShowDialog(kind.Saves ? GetSaveFileNameA : GetOpenFileNameA, dialog))
         result.SetBoolean(false);
     else if (dialog.Flags & OFN_ALLOWMULTISELECT)
         result.SetList(ChosenFiles(dialog));

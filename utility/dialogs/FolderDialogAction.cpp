@@ -1,5 +1,5 @@
+#include "bridge/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/FloatingPoint.h"
 #include "platform/ShellNamespace.h"
 #include "utility/Actions.h"
 #include "utility/common/NamedValues.h"
@@ -19,19 +19,18 @@ constexpr NamedValue Options[] = {
 };
 
 // Empty when the user cancels. The user cannot leave a root folder that exists.
-std::string BrowseForFolder(HWND owner, ZStringView title, ZStringView rootFolder, UINT flags)
+std::string BrowseForFolder(ZStringView title, ZStringView rootFolder, UINT flags)
 {
     const UniqueIDList root =
         !IsBlank(rootFolder) && DirectoryExists(rootFolder) ? PathToPidl(rootFolder) : UniqueIDList();
     char displayName[MAX_PATH];
     BROWSEINFOA dialog{};
-    dialog.hwndOwner = owner;
     dialog.pidlRoot = root.Get();
     dialog.pszDisplayName = displayName;
     dialog.lpszTitle = title.c_str();
     dialog.ulFlags = flags;
 
-    const UniqueIDList choice(CallWithTrapsMasked(SHBrowseForFolderA, &dialog));
+    const UniqueIDList choice(ShowDialog(SHBrowseForFolderA, dialog));
     char path[MAX_PATH + 1];
     return choice && SHGetPathFromIDListA(choice.Get(), path) ? path : "";
 }
@@ -41,7 +40,7 @@ std::string BrowseForFolder(HWND owner, ZStringView title, ZStringView rootFolde
 bool FolderDialogActionExec(const Action&, Text title, Text rootFolder, Text options, Variable result)
 {
     const UINT flags = BIF_RETURNONLYFSDIRS | FlagsNamedIn(options, Options);
-    const std::string path = BrowseForFolder(GetActiveWindow(), title, rootFolder, flags);
+    const std::string path = BrowseForFolder(title, rootFolder, flags);
     result.Set(path.empty() ? "False" : path.c_str());
     return true;
 }

@@ -1,6 +1,6 @@
+#include "bridge/Dialogs.h"
 #include "platform/Buffers.h"
 #include "platform/CodePage.h"
-#include "platform/FloatingPoint.h"
 #include "platform/Format.h"
 #include "utility/Actions.h"
 #include "utility/colors/ColorTexts.h"
@@ -40,13 +40,12 @@ std::optional<Font> ChooseFontFrom(const Font& initial)
     UserChanges changes;
     CHOOSEFONTA dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = GetActiveWindow();
     dialog.lpLogFont = &chosen.Shape;
     dialog.rgbColors = initial.Color & 0xFFFFFF;
     dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_ENABLEHOOK;
     dialog.lpfnHook = DialogHook<CHOOSEFONTA, UserChanges>;
     dialog.lCustData = reinterpret_cast<LPARAM>(&changes);
-    if (!CallWithTrapsMasked(ChooseFontA, &dialog))
+    if (!ShowDialog(ChooseFontA, dialog))
         return std::nullopt;
 
     if (changes.Color)

@@ -1,4 +1,4 @@
-#include "platform/FloatingPoint.h"
+#include "platform/ForeignCall.h"
 #include "platform/Paths.h"
 #include "platform/ShellLists.h"
 #include "utility/Actions.h"
@@ -64,8 +64,7 @@ bool RunOperation(UINT function, const TArrayStrings& sources, const TArrayStrin
     operation.fFlags = flags;
     operation.lpszProgressTitle = title.c_str();
 
-    const MaskFloatingPointTraps masked;
-    const int code = SHFileOperationA(&operation);
+    const int code = CallWithTrapsMasked(SHFileOperationA, &operation);
     if (code != 0 && code != ERROR_CANCELLED && code != OperationCancelled)
         throw ESystemError(code);
     return code == 0 && !operation.fAnyOperationsAborted;

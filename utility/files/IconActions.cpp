@@ -10,9 +10,14 @@ namespace tl
 namespace
 {
 
-void SaveAssociatedIcon(std::string_view file, ZStringView iconFile)
+// Failing to get the icon is reported here; failing to write it leaves the action.
+bool SaveAssociatedIcon(std::string_view file, ZStringView iconFile, Variable result)
 {
-    WriteWholeFile(iconFile, IconToFileBytes(AssociatedIcon(file).Get()));
+    std::string bytes;
+    if (!Attempt(result, [&] { bytes = IconToFileBytes(AssociatedIcon(file).Get()); }))
+        return false;
+    WriteWholeFile(iconFile, bytes);
+    return true;
 }
 
 // The bitmap has the standard icon size whatever the image's, and is white where the image is transparent.
@@ -33,7 +38,7 @@ bool GetFileIconActionExec(const Action& action, Text file, Text iconFile, Varia
 {
     if (!FileExists(file))
         return action.FailWithInvalidArguments(result);
-    return ConcludeAttempt<ESystemError>(result, [&] { SaveAssociatedIcon(file, iconFile); });
+    return SaveAssociatedIcon(file, iconFile, result) && Conclude(true, result);
 }
 
 bool IcoFileToBmpActionExec(const Action& action, Text source, Text bitmapFile, Variable result)

@@ -14,6 +14,7 @@
 #include "utility/common/UniqueNames.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tl
 {
@@ -75,7 +76,7 @@ public:
 
     void operator()(void* a, void* b, void* c, void* d) const
     {
-        GuardForeignCall([&] { IsStdCall() ? stdCall_(a, b, c, d) : register_(a, b, c, d); });
+        GuardPluginCall([&] { IsStdCall() ? stdCall_(a, b, c, d) : register_(a, b, c, d); });
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "platform/FloatingPoint.h"
+#include "bridge/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Icons.h"
 #include "platform/Modules.h"
@@ -18,8 +18,9 @@ void ShowShellAbout(std::string_view title, std::string_view firstLine, ZStringV
     // The box does without an icon if it must.
     UniqueIcon icon;
     IgnoreFailure([&] { icon = AssociatedIcon(ModulePath(nullptr)); });
-    const MaskFloatingPointTraps masked;
-    CheckWin32(ShellAboutA(GetActiveWindow(), Concat(title, '#', firstLine).c_str(), otherText.c_str(), icon.Get()));
+    const std::string heading = Concat(title, '#', firstLine);
+    const HWND owner = ActiveOrHostWindow();
+    RunSystemDialog(owner, [&] { CheckWin32(ShellAboutA(owner, heading.c_str(), otherText.c_str(), icon.Get())); });
 }
 
 // False for an administrator who has not been elevated.

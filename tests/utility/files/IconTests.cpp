@@ -3,6 +3,8 @@
 
 #include <shellapi.h>
 
+#include <random>
+
 namespace tl
 {
 
@@ -112,6 +114,21 @@ TEST_CASE_FIXTURE(PluginTest, "a file's icon is saved as an icon file that shows
     const HICON blackAndWhite = CreateCursor(nullptr, 0, 0, 32, 32, mask.data(), image.data());
     FAKE(ExtractAssociatedIconA, [&](auto...) { return CopyIcon(blackAndWhite); });
     checkSaved(blackAndWhite);
+}
+
+TEST_CASE_FIXTURE(PluginTest, "an icon that would fault the shell is a failure, and its file stays free")
+{
+    std::minstd_rand random;
+    for (int turn = 0; turn < 20; ++turn)
+    {
+        std::string damaged("\0\0\1\0", 4);
+        std::generate_n(std::back_inserter(damaged), 80, std::ref(random));
+        CHECK(Run("tlGetFileIcon", {MakeFile("file.ico", damaged), "out.ico"}) == Reported("Icon image is not valid"));
+        CHECK(Run("tlGetFileIcon", {MakeFile("file.ico", IconFile({IconImage(32, Red)})), "out.ico"}) == "R=True");
+    }
+
+    FAKE(ExtractAssociatedIconA, [](auto...) { return *static_cast<volatile HICON*>(nullptr); });
+    CHECK(IsReported(Run("tlGetFileIcon", {"file.ico", "out.ico"})));
 }
 
 } // namespace tl
