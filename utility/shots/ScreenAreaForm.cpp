@@ -60,6 +60,7 @@ private:
             FormMouseUp(message == WM_LBUTTONUP);
             return 0;
         case WM_KEYUP:
+        case WM_SYSKEYUP: // with Alt held
             FormKeyUp(wParam);
             return 0;
         case WM_CLOSE:
@@ -72,15 +73,20 @@ private:
 
     void FormMouseDown(bool withControl)
     {
+        cursor_ = CursorPosition();
         if (withControl && selection_.HasSelection())
             CaptureSelection();
         else
-            Change([&] { selection_.Press(CursorPosition()); });
+            Change([&] { selection_.Press(*cursor_); });
     }
 
     void FormMouseMove()
     {
+        // Windows reports a move whenever a window is shown or moved, as the hint is below.
         const POINT cursor = CursorPosition();
+        if (cursor_ && cursor_->x == cursor.x && cursor_->y == cursor.y)
+            return;
+        cursor_ = cursor;
         Change([&] { selection_.Move(cursor); });
         hint_->Show(selection_.Hint(cursor), {cursor.x + 10, cursor.y});
     }
@@ -157,6 +163,7 @@ private:
     const RECT desktop_{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
     const Bitmap screenshot_{WindowDC(GetDC(nullptr)).Get(), desktop_};
     AreaSelection selection_;
+    std::optional<POINT> cursor_; // at the last press or move
     std::optional<HintWindow> hint_;
     std::optional<RECT> confirmed_;
     bool closing_ = false;

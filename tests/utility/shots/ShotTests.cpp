@@ -139,6 +139,22 @@ TEST_CASE_FIXTURE(ShotTest, "the other ways to confirm")
     CheckShot(40, 30, {20, 20});
 }
 
+TEST_CASE_FIXTURE(ShotTest, "Alt+Enter confirms, and a move that goes nowhere is skipped")
+{
+    int hints = 0;
+    FAKE(SetWindowTextA, [&](auto... arguments) { return ++hints, SetWindowTextA(arguments...); });
+    const auto moveNowhere = [&] {
+        const int before = hints;
+        SendMessageA(GetForegroundWindow(), WM_MOUSEMOVE, 0, 0);
+        CHECK(hints == before);
+    };
+    const auto altEnter = [] { return KeyDown(VK_MENU)() && Press(VK_RETURN)() && KeyUp(VK_MENU)(); };
+    const User user{FormIsUp,    MoveTo(690, 340), LeftDown, MoveTo(720, 360), SeeHint("720,360 - 30,20"),
+                    moveNowhere, LeftUp,           altEnter};
+    CHECK(Select() == "R=True");
+    CheckShot(30, 20, {10, 10});
+}
+
 TEST_CASE_FIXTURE(ShotTest, "what does not confirm, and Esc")
 {
     const User user{
@@ -174,6 +190,14 @@ TEST_CASE_FIXTURE(ShotTest, "WM_QUIT cancels the selection and is posted again")
     const User user{FormIsUp, [] { PostQuitMessage(3); }};
     CHECK(Select() == "R=Cancel");
     CHECK(TakeQuitCode() == 3);
+}
+
+TEST_CASE_FIXTURE(ShotTest, "an exception of the host ends the selection and gives the windows back")
+{
+    const User user{FormIsUp, [&] { PostRaisingMessage(MainWindow()); }};
+    CHECK(Select() == RaisedByHost());
+    CHECK(IsWindowEnabled(MainWindow()));
+    CHECK_FALSE(FindWindowA("TScreenAreaForm", nullptr));
 }
 
 } // namespace tl
