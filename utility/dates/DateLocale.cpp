@@ -14,13 +14,22 @@ constexpr std::string_view EnglishMonths[] = {"January", "February", "March",   
 constexpr std::string_view EnglishDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                             "Friday", "Saturday", "Sunday"};
 
+bool IsSet(LCID locale, LCTYPE item)
+{
+    return LocaleText(locale, item, "0") != "0";
+}
+
+std::string TimePattern24(LCID locale, std::string_view afterHour)
+{
+    return Concat(IsSet(locale, LOCALE_ITLZERO) ? "hh" : "h", afterHour);
+}
+
 std::string TimePattern(LCID locale, std::string_view afterHour)
 {
-    const auto isSet = [&](LCTYPE item) { return LocaleText(locale, item, "0") != "0"; };
-    const std::string time = Concat(isSet(LOCALE_ITLZERO) ? "hh" : "h", afterHour);
-    if (isSet(LOCALE_ITIME))
+    const std::string time = TimePattern24(locale, afterHour);
+    if (IsSet(locale, LOCALE_ITIME))
         return time;
-    return isSet(LOCALE_ITIMEMARKPOSN) ? "AMPM " + time : time + " AMPM";
+    return IsSet(locale, LOCALE_ITIMEMARKPOSN) ? "AMPM " + time : time + " AMPM";
 }
 
 template <std::size_t Count>
@@ -43,6 +52,7 @@ DateLocale ReadDateLocale(LCID locale)
         .LongDatePattern = LocaleText(locale, LOCALE_SLONGDATE, "mmmm d, yyyy"),
         .ShortTimePattern = TimePattern(locale, ":mm"),
         .LongTimePattern = TimePattern(locale, ":mm:ss"),
+        .LongTimePattern24 = TimePattern24(locale, ":mm:ss"),
         .AmDesignator = LocaleText(locale, LOCALE_S1159, "am"),
         .PmDesignator = LocaleText(locale, LOCALE_S2359, "pm"),
         .ShortMonthNames = Names(locale, LOCALE_SABBREVMONTHNAME1, EnglishMonths, 3),

@@ -15,6 +15,7 @@ struct DateLocale
     std::string LongDatePattern;
     std::string ShortTimePattern;
     std::string LongTimePattern;
+    std::string LongTimePattern24; // on the 24-hour clock, whichever the region has
     std::string AmDesignator;
     std::string PmDesignator;
     std::array<std::string, 12> ShortMonthNames;

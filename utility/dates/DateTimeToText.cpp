@@ -1,11 +1,10 @@
-#include "bridge/TextRules.h"
-#include "platform/CodePage.h"
 #include "platform/Format.h"
 #include "utility/dates/DateLocale.h"
+#include "utility/dates/DatePattern.h"
 #include "utility/dates/DateTimeText.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace tl
 {
@@ -15,79 +14,45 @@ namespace
 
 constexpr std::size_t LongestResult = 256;
 
-// One piece of a pattern: a run of one letter, a marker for the half of the day, a separator, or plain text.
-struct Token
-{
-    static constexpr char Plain = '\0';
-    static constexpr char Marker = '*';
-
-    char Kind; // one of the above, "/", ":", or the letter in upper case
-    std::string_view Text;
-};
-
-Token TakeToken(std::string_view& pattern)
-{
-    const auto take = [&](char kind, std::size_t length) {
-        const Token token{kind, pattern.substr(0, length)};
-        pattern.remove_prefix(token.Text.size());
-        return token;
-    };
-
-    const char first = pattern.front();
-    if (first == '"' || first == '\'')
-    {
-        pattern.remove_prefix(1);
-        const Token quoted = take(Token::Plain, pattern.find(first));
-        take(Token::Plain, 1);
-        return quoted;
-    }
-
-    const std::string start = UpperAscii(pattern.substr(0, 5));
-    for (const std::string_view marker : {"AM/PM", "A/P", "AMPM"})
-    {
-        if (start.starts_with(marker))
-            return take(Token::Marker, marker.size());
-    }
-    if (start[0] >= 'A' && start[0] <= 'Z')
-        return take(start[0], pattern.find_first_not_of(first));
-    if (first == '/' || first == ':')
-        return take(first, 1);
-    return take(Token::Plain, CharacterAt(pattern, 0).size());
-}
-
 // True when a marker comes before any other "a" and before the next hour.
-bool MarkerFollows(std::string_view pattern)
+bool MarkerFollows(std::span<const Token> tokens)
 {
-    while (!pattern.empty())
+    for (const Token& token : tokens)
     {
-        const char kind = TakeToken(pattern).Kind;
-        if (kind == Token::Marker || kind == 'A' || kind == 'H')
-            return kind == Token::Marker;
+        if (token.Kind == Token::Marker || token.Kind == 'A' || token.Kind == 'H')
+            return token.Kind == Token::Marker;
     }
     return false;
 }
 
+enum class Years
+{
+    AsInPattern,
+    InFull,
+};
+
 class PatternWriter
 {
 public:
-    PatternWriter(DateTime value, bool inserted) : value_(value), fields_(DecodeDateTime(value)), inserted_(inserted) {}
+    PatternWriter(DateTime value, bool inserted, Years years = Years::AsInPattern)
+        : value_(value), fields_(DecodeDateTime(value)), inserted_(inserted), years_(years)
+    {
+    }
 
     std::string Write(std::string_view pattern)
     {
         std::string text;
-        while (!pattern.empty() && text.size() < LongestResult)
+        const std::vector<Token> tokens = SplitPattern(pattern);
+        for (auto token = tokens.begin(); token != tokens.end() && text.size() < LongestResult; ++token)
         {
-            const Token token = TakeToken(pattern);
-            text += TextFor(token, pattern);
-            markerSeen_ |= token.Kind == Token::Marker;
-            if (token.Kind != Token::Plain && token.Kind != '/' && token.Kind != ':')
-                afterHour_ = token.Kind == 'H';
+            text += TextFor(*token, {token + 1, tokens.end()});
+            markerSeen_ |= token->Kind == Token::Marker;
         }
         return text.substr(0, LongestResult);
     }
 
 private:
-    std::string TextFor(const Token& token, std::string_view rest) const
+    std::string TextFor(const Token& token, std::span<const Token> rest) const
     {
         const DateLocale& locale = UserDateLocale;
         const std::size_t count = token.Text.size();
@@ -98,7 +63,7 @@ private:
         case 'A':
             return count >= 3 ? DayName(count > 3) : std::string(token.Text);
         case 'C':
-            return GeneralForm();
+            return inserted_ ? "" : GeneralForm();
         case 'D':
             if (count >= 5)
                 return Insert(count == 5 ? locale.ShortDatePattern : locale.LongDatePattern);
@@ -108,7 +73,7 @@ private:
         case 'M':
             if (count >= 3)
                 return (count == 3 ? locale.ShortMonthNames : locale.LongMonthNames)[fields_.Month - 1];
-            return number(afterHour_ ? fields_.Minute : fields_.Month);
+            return number(fields_.Month);
         case 'N':
             return number(fields_.Minute);
         case 'S':
@@ -116,7 +81,8 @@ private:
         case 'T':
             return Insert(count == 1 ? locale.ShortTimePattern : locale.LongTimePattern);
         case 'Y':
-            return count <= 2 ? ToDecimal(fields_.Year % 100, 2) : ToDecimal(fields_.Year, 4);
+            return count <= 2 && years_ == Years::AsInPattern ? ToDecimal(fields_.Year % 100, 2)
+                                                              : ToDecimal(fields_.Year, 4);
         case 'Z':
             return ToDecimal(fields_.Millisecond, std::min<std::size_t>(count, 3));
         case '/':
@@ -131,16 +97,26 @@ private:
     }
 
     // A pattern of the locale. The ones that it names in turn give nothing.
-    std::string Insert(std::string_view pattern) const
+    std::string Insert(std::string_view pattern, Years years = Years::AsInPattern) const
     {
-        return inserted_ ? "" : PatternWriter(value_, true).Write(pattern);
+        return inserted_ ? "" : PatternWriter(value_, true, years).Write(pattern);
     }
 
+    // The region's own form, with no more changes than it takes to read back as the same second.
     std::string GeneralForm() const
     {
-        const std::string date = Insert(UserDateLocale.ShortDatePattern);
+        const DateLocale& locale = UserDateLocale;
         const bool hasTime = fields_.Hour != 0 || fields_.Minute != 0 || fields_.Second != 0;
-        return hasTime && !inserted_ ? Concat(date, ' ', Insert(UserDateLocale.LongTimePattern)) : date;
+        for (const std::string_view clock : {locale.LongTimePattern, locale.LongTimePattern24})
+        {
+            for (const Years years : {Years::AsInPattern, Years::InFull})
+            {
+                const std::string text = Insert(locale.ShortDatePattern, years) + (hasTime ? ' ' + Insert(clock) : "");
+                if (TextToDateTime(text) == floor<std::chrono::seconds>(value_))
+                    return text;
+            }
+        }
+        return Insert(NeutralPattern);
     }
 
     std::string DayName(bool full) const
@@ -160,8 +136,8 @@ private:
     DateTime value_;
     DateTimeFields fields_;
     bool inserted_;
+    Years years_;
     bool markerSeen_ = false;
-    bool afterHour_ = false;
 };
 
 } // namespace

@@ -1,66 +1,14 @@
 #include "bridge/TextRules.h"
-#include "platform/CodePage.h"
 #include "utility/dates/DateLocale.h"
+#include "utility/dates/DatePattern.h"
 #include "utility/dates/DateTimeText.h"
-
-#include <windows.h>
+#include "utility/dates/PatternReader.h"
 
 namespace tl
 {
 
 namespace
 {
-
-class Scanner
-{
-public:
-    struct Digits
-    {
-        int Value = 0;
-        int Count = 0;
-    };
-
-    explicit Scanner(std::string_view text) : rest_(text) {}
-
-    [[nodiscard]] bool AtEnd() const { return rest_.empty(); }
-
-    void SkipBlanks()
-    {
-        while (rest_.starts_with(' '))
-            rest_.remove_prefix(1);
-    }
-
-    // Stops once the value has reached 1000, so 12345 is 1234 with a 5 left over.
-    std::optional<Digits> ReadNumber()
-    {
-        SkipBlanks();
-        Digits digits;
-        for (; !AtEnd() && rest_[0] >= '0' && rest_[0] <= '9' && digits.Value < 1000; rest_.remove_prefix(1))
-            digits = {digits.Value * 10 + (rest_[0] - '0'), digits.Count + 1};
-        return digits.Count > 0 ? std::optional(digits) : std::nullopt;
-    }
-
-    bool Skip(char separator)
-    {
-        SkipBlanks();
-        const bool found = rest_.starts_with(separator);
-        rest_.remove_prefix(found);
-        return found;
-    }
-
-    bool SkipWord(std::string_view word)
-    {
-        SkipBlanks();
-        if (word.empty() || word.size() > rest_.size() ||
-            !EqualByLocaleIgnoringCase(rest_.substr(0, word.size()), word))
-            return false;
-        rest_.remove_prefix(word.size());
-        return true;
-    }
-
-private:
-    std::string_view rest_;
-};
 
 enum class DateOrder
 {
@@ -81,23 +29,6 @@ DateOrder OrderOf(std::string_view pattern)
             break;
     }
     return DateOrder::MonthDayYear;
-}
-
-int CurrentYear()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return now.wYear;
-}
-
-// A year of one or two digits falls in the century that starts 50 years ago.
-int FullYear(Scanner::Digits digits)
-{
-    if (digits.Count > 2)
-        return digits.Value;
-    const int windowStart = CurrentYear() - 50;
-    const int year = windowStart / 100 * 100 + digits.Value;
-    return year < windowStart ? year + 100 : year;
 }
 
 std::optional<DateTime> ScanDate(Scanner& scanner)
@@ -123,7 +54,6 @@ std::optional<DateTime> ScanDate(Scanner& scanner)
         date.Year = FullYear(*third);
 
     scanner.Skip(separator);
-    scanner.SkipBlanks();
     return EncodeDateTime(date);
 }
 
@@ -163,21 +93,50 @@ std::optional<DateTime> ScanTime(Scanner& scanner, DateTime date)
     return EncodeDateTime(fields);
 }
 
-} // namespace
+// Whatever follows a date and a time is ignored.
+std::optional<DateTime> WithTimeAfter(Scanner scanner, DateTime date)
+{
+    scanner.SkipBlanks();
+    return scanner.AtEnd() ? date : ScanTime(scanner, date);
+}
 
-std::optional<DateTime> TextToDateTime(std::string_view text)
+// Numbers between the region's separators, or a time alone.
+std::optional<DateTime> ReadNumbers(std::string_view text)
 {
     Scanner scanner(text);
-    if (const auto date = ScanDate(scanner))
-    {
-        // Whatever follows a date and a time is ignored.
-        if (const auto value = scanner.AtEnd() ? date : ScanTime(scanner, *date))
-            return value;
-    }
+    const auto date = ScanDate(scanner);
+    if (const auto value = date ? WithTimeAfter(scanner, *date) : std::nullopt)
+        return value;
 
     scanner = Scanner(text);
     const auto time = ScanTime(scanner, ZeroDateTime);
     return scanner.AtEnd() ? time : std::nullopt;
+}
+
+// Nothing, too, for a text that could be two different moments.
+std::optional<DateTime> ReadByPattern(std::string_view text, std::string_view pattern)
+{
+    std::optional<DateTime> found;
+    for (const PatternMatch& match : MatchPattern(text, pattern))
+    {
+        const auto value = WithTimeAfter(match.Rest, match.Value);
+        if (value && found && value != found)
+            return std::nullopt;
+        found = value ? value : found;
+    }
+    return found;
+}
+
+} // namespace
+
+// Publications rely on how numbers are read, so that comes first even where the region's pattern says otherwise.
+std::optional<DateTime> TextToDateTime(std::string_view text)
+{
+    if (const auto value = ReadNumbers(text))
+        return value;
+    if (const auto value = ReadByPattern(text, UserDateLocale.ShortDatePattern))
+        return value;
+    return ReadByPattern(text, NeutralPattern);
 }
 
 } // namespace tl
