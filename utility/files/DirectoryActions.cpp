@@ -23,15 +23,52 @@ FolderPath ToFolderPath(std::string_view folder)
     return CheckWin32(FullPath(AnsiToWide(WithTrailingBackslash(folder)))).value();
 }
 
+// The prefix lifts the limit on the length, but also switches off the system's tidying of the path. Empty for a path
+// that is too long even so.
+std::wstring PrefixedWhenLong(const std::wstring& path)
+{
+    if (path.size() < MAX_PATH || path.starts_with(LR"(\\?\)"))
+        return path;
+    const std::wstring prefixed = path.starts_with(LR"(\\)") ? LR"(\\?\UNC)" + path.substr(1) : LR"(\\?\)" + path;
+    return prefixed.size() < UNICODE_STRING_MAX_CHARS ? prefixed : L"";
+}
+
 UniqueSearch FindFirst(const std::wstring& pattern, Entry& entry)
 {
-    // The prefix lifts the limit on the length, but also switches off the system's tidying of the pattern.
-    if (pattern.size() < MAX_PATH || pattern.starts_with(LR"(\\?\)"))
-        return UniqueSearch(FindFirstFileW(pattern.c_str(), &entry));
-    const std::wstring prefixed =
-        pattern.starts_with(LR"(\\)") ? LR"(\\?\UNC)" + pattern.substr(1) : LR"(\\?\)" + pattern;
-    return UniqueSearch(prefixed.size() < UNICODE_STRING_MAX_CHARS ? FindFirstFileW(prefixed.c_str(), &entry)
-                                                                   : nullptr);
+    return UniqueSearch(FindFirstFileW(PrefixedWhenLong(pattern).c_str(), &entry));
+}
+
+// The volume and the number on it, which are the same by whichever path a folder is reached.
+using FolderId = std::pair<DWORD, std::uint64_t>;
+
+std::optional<FolderId> IdOf(const FolderPath& folder)
+{
+    const UniqueHandle handle(CreateFileW(PrefixedWhenLong(folder).c_str(), 0,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!handle || !GetFileInformationByHandle(handle.Get(), &information))
+        return std::nullopt;
+    const std::uint64_t number = JoinHalves(information.nFileIndexHigh, information.nFileIndexLow);
+    return number != 0 ? std::optional(FolderId(information.dwVolumeSerialNumber, number)) : std::nullopt;
+}
+
+struct Folder
+{
+    FolderPath Path;
+    std::size_t Depth = 0;
+    bool BehindLink = false;
+    std::optional<FolderId> Id{}; // asked for only when a link makes it matter
+};
+
+// True when the last folder of the trail is one of those that led to it.
+bool LeadsBack(std::vector<Folder>& trail)
+{
+    if (!trail.back().BehindLink)
+        return false;
+    for (Folder& folder : trail)
+        folder.Id = folder.Id ? folder.Id : IdOf(folder.Path);
+    return trail.back().Id && std::ranges::count(trail, trail.back().Id, &Folder::Id) > 1;
 }
 
 // Keeps the host alive by running its messages after each entry. A folder that cannot be listed has no entries.
@@ -49,11 +86,18 @@ void ForEachEntry(const std::wstring& pattern, auto visit)
 // `visit` gets each folder in turn, and a function to call with each entry that is to be walked too.
 void WalkFolders(std::string_view top, auto visit)
 {
-    for (std::vector pending{ToFolderPath(top)}; !pending.empty();)
+    std::vector<Folder> trail; // from the top down to the folder in hand
+    for (std::vector<Folder> pending{{ToFolderPath(top)}}; !pending.empty();)
     {
-        const FolderPath folder = std::move(pending.back());
+        trail.resize(pending.back().Depth);
+        const Folder& folder = trail.emplace_back(std::move(pending.back()));
         pending.pop_back();
-        visit(folder, [&](const Entry& entry) { pending.push_back(folder + entry.cFileName + L'\\'); });
+        if (LeadsBack(trail))
+            continue;
+        visit(folder.Path, [&](const Entry& entry) {
+            const bool isLink = entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+            pending.push_back({folder.Path + entry.cFileName + L'\\', folder.Depth + 1, folder.BehindLink || isLink});
+        });
     }
 }
 

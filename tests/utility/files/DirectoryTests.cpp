@@ -3,6 +3,22 @@
 namespace tl
 {
 
+namespace
+{
+
+// Wine makes no links, but shows those of Linux as Windows shows its own. The command runs in the current folder.
+void RunInLinux(const std::string& command)
+{
+    std::string line = Format("sh -c \"%s && touch .done\"", command);
+    STARTUPINFOA startup{sizeof startup};
+    PROCESS_INFORMATION started;
+    REQUIRE(
+        CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, false, 0, nullptr, nullptr, &startup, &started));
+    REQUIRE(WaitUntil([] { return DeleteFileA(".done"); }));
+}
+
+} // namespace
+
 TEST_CASE_FIXTURE(PluginTest, "sizes and counts of a tree")
 {
     for (int size = 1;
@@ -37,6 +53,24 @@ TEST_CASE_FIXTURE(PluginTest, "a walk goes below MAX_PATH, and into names that t
     DeleteFileW(file.c_str());
     for (; folders.size() > 1; folders.pop_back())
         RemoveDirectoryW(folders.back().c_str());
+}
+
+TEST_CASE_FIXTURE(PluginTest, "a walk follows links, but never into a folder that it is inside")
+{
+    for (int size = 1; const char* name : {"top\\a.txt", "top\\sub\\b.txt", "elsewhere\\c.txt", "d.txt"})
+        MakeFile(name, std::string(std::exchange(size, size * 10), 'x'));
+    const auto check = [&](const char* target, const std::string& link, const char* size, const char* count) {
+        INFO(link);
+        RunInLinux(Format("ln -s %s %s", target, link));
+        CHECK(ResultOf("tlDirSize", {"top", "1"}) == size);
+        CHECK(ResultOf("tlDirFilesCount", {"top", "*.txt", "1"}) == count);
+        RunInLinux("rm " + link);
+    };
+    check(".", "top/self", "11", "2");
+    check("..", "top/sub/back", "11", "2");
+    check("..", "top/above", "1111", "4");
+    check("../elsewhere", "top/away", "111", "3");
+    check("sub", "top/twin", "21", "3");
 }
 
 TEST_CASE_FIXTURE(PluginTest, "a walk lets messages run and keeps WM_QUIT for the host")
