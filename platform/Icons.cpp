@@ -49,6 +49,7 @@ struct IconImage
     int Width;
     int Height;
     int Depth;
+    std::size_t MissingMaskBytes = 0;
 };
 
 [[noreturn]] void ThrowInvalidIcon()
@@ -77,11 +78,16 @@ std::optional<IconImage> MeasureBitmap(std::string_view bytes)
         (header->biCompression != BI_RGB && !hasColorMasks))
         return std::nullopt;
 
-    const IconImage image{bytes, header->biWidth, header->biHeight / 2, depth}; // the mask counts in the height
+    IconImage image{bytes, header->biWidth, header->biHeight / 2, depth}; // the mask counts in the height
     const std::uint64_t colors = header->biClrUsed == 0 && depth <= 8 ? 1 << depth : header->biClrUsed;
     const auto planeBytes = [&](std::uint64_t bits) { return (image.Width * bits + 31) / 32 * 4 * image.Height; };
     const std::uint64_t size = sizeof *header + (colors + 3 * hasColorMasks) * 4 + planeBytes(depth) + planeBytes(1);
-    return size <= bytes.size() ? std::optional(image) : std::nullopt;
+    if (size <= bytes.size())
+        return image;
+    if (depth != 32 || size - planeBytes(1) > bytes.size())
+        return std::nullopt;
+    image.MissingMaskBytes = size - bytes.size(); // its alpha channel makes up for them
+    return image;
 }
 
 // Nothing when the image, or its entry in the directory, lies beyond the end of the file.
@@ -190,6 +196,7 @@ UniqueIcon IconFromFileBytes(std::string_view bytes)
     });
 
     std::string image(best.Bytes);
+    image.append(best.MissingMaskBytes, '\0');
     constexpr DWORD formatVersion = 0x00030000;
     UniqueIcon icon(CallWithTrapsMasked(CreateIconFromResourceEx, reinterpret_cast<BYTE*>(image.data()), image.size(),
                                         true, formatVersion, best.Width, best.Height, LR_DEFAULTCOLOR));

@@ -1,6 +1,10 @@
 #include "utility/common/Random.h"
 
+#include "platform/Errors.h"
+
 #include <windows.h>
+
+#include <ntsecapi.h>
 
 namespace tl
 {
@@ -26,8 +30,15 @@ std::uint64_t RandomBelow64(std::uint64_t count)
 {
     if (count <= UINT32_MAX)
         return RandomBelow(count);
-    const std::uint64_t high = NextState();
-    return (high << 32 | NextState()) % count;
+
+    // The values that are left over after whole runs of `count` would favour some results.
+    std::uint64_t bits;
+    do
+    {
+        if (!RtlGenRandom(&bits, sizeof bits))
+            throw ESystemError(NTE_FAIL);
+    } while (bits < (0 - count) % count);
+    return bits % count;
 }
 
 void RandomizeFromClock()

@@ -10,6 +10,8 @@ namespace tl
 
 // From 0 up to but not including `count`; 0 when `count` is 0.
 std::uint32_t RandomBelow(std::uint32_t count);
+
+// The same. The generator's 32 bits of state cannot reach every value of a wider range, so the system draws those.
 std::uint64_t RandomBelow64(std::uint64_t count);
 
 void RandomizeFromClock();

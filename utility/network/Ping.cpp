@@ -1,5 +1,6 @@
 #include "utility/network/Ping.h"
 
+#include "bridge/TextRules.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -29,6 +30,8 @@ namespace
 // INADDR_NONE when the host is unknown.
 IPAddr ResolveHostAddress(ZStringView host)
 {
+    if (IsBlank(host)) // Winsock would answer with this machine
+        return INADDR_NONE;
     if (const IPAddr address = inet_addr(host.c_str()); address != INADDR_NONE)
         return address;
     const hostent* const entry = gethostbyname(host.c_str());

@@ -56,6 +56,20 @@ TEST_CASE_FIXTURE(PluginTest, "an icon becomes a bitmap of the standard size, on
     CHECK(BitmapFile("many.bmp").Pixel(31, 31) == Blue);
 }
 
+TEST_CASE_FIXTURE(PluginTest, "an icon with an alpha channel needs no mask")
+{
+    std::string image(BytesOf(BITMAPINFOHEADER{40, 16, 32, 1, 32}));
+    for (int pixel = 0; pixel < 16 * 16; ++pixel)
+        image += BytesOf(RGBQUAD{0, 0, 255, BYTE(pixel < 16 * 15 ? 255 : 0)});
+    CHECK(Run("tlIcoFileToBmp", {MakeFile("alpha.ico", IconFile({image})), "alpha.bmp"}) == "R=True");
+    CHECK(BitmapFile("alpha.bmp").Pixel(15, 15) == Red);
+    CHECK(BitmapFile("alpha.bmp").Pixel(5, 0) == White);
+
+    image.pop_back();
+    CHECK(Run("tlIcoFileToBmp", {MakeFile("short.ico", IconFile({image})), "short.bmp"}) ==
+          Raised("Icon image is not valid"));
+}
+
 TEST_CASE_FIXTURE(PluginTest, "a damaged icon is an error and spares the output file")
 {
     const std::string good = IconFile({IconImage(16, Red)});

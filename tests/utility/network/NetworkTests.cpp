@@ -18,6 +18,8 @@ TEST_CASE_FIXTURE(PluginTest, "pinging")
     CHECK(std::stoi(ResultOf("tlIsHostAlive", {"127.0.0.1", 5000})) >= 0);
     CHECK(std::stoi(ResultOf("tlIsHostAlive", {"localhost", 5000})) >= 0);
     CHECK(Run("tlIsHostAlive", {"nowhere.invalid", 1}) == R"(LastError=Unknow "nowhere.invalid" host; R=False)");
+    for (const char* blank : {"", " "})
+        CHECK(Run("tlIsHostAlive", {blank, 1000}) == Format(R"(LastError=Unknow "%s" host; R=False)", blank));
     CHECK(Run("tlIsHostAlive", {"127.0.0.1", "abc"}) == Raised(R"(Invalid "tlIsHostAlive" action arguments)"));
 
     // Loopback always answers.

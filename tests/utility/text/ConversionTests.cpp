@@ -63,6 +63,10 @@ TEST_CASE_FIXTURE(PluginTest, "random numbers reach the lower bound and never th
     const auto wide = draws(-(1LL << 40), 1LL << 40);
     CHECK((*wide.begin() >= -(1LL << 40) && *wide.begin() < -(1LL << 39)));
     CHECK((*wide.rbegin() < 1LL << 40 && *wide.rbegin() > 1LL << 39));
+    std::set<std::pair<bool, bool>> halvesAndParities;
+    for (const long long value : draws(0, 1LL << 33))
+        halvesAndParities.emplace(value >> 32, value & 1);
+    CHECK(halvesAndParities.size() == 4);
     CHECK(draws(LLONG_MIN, LLONG_MAX).size() > 1);
     CHECK(Run("tlRandomNumber", {0, "9223372036854775808"}) == InvalidArguments("tlRandomNumber"));
 }
