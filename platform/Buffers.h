@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -31,16 +33,16 @@ template <class Char = char, class Fill>
 
 // Copies as much of `text` as fits into a fixed field of a Win32 record.
 template <std::size_t Size>
-void CopyToField(char (&field)[Size], std::string_view text)
+void CopyToField(wchar_t (&field)[Size], std::string_view text)
 {
-    field[text.copy(field, Size - 1)] = '\0';
+    field[AnsiToWide(text).copy(field, Size - 1)] = L'\0';
 }
 
-// The text of a fixed field, which lacks its zero byte when it is full.
+// The text of a fixed field, which lacks its zero when it is full.
 template <std::size_t Size>
-[[nodiscard]] std::string FieldText(const char (&field)[Size])
+[[nodiscard]] std::string FieldText(const wchar_t (&field)[Size])
 {
-    return {field, std::find(field, field + Size, '\0')};
+    return WideToAnsi({field, std::find(field, field + Size, L'\0')});
 }
 
 } // namespace tl

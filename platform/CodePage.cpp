@@ -56,7 +56,18 @@ std::wstring AnsiToWide(std::string_view text)
 
 std::string WideToAnsi(std::wstring_view text)
 {
-    return FromWide(CP_ACP, 0, text);
+    if (GetACP() == CP_UTF8) // lacks nothing, and takes no flags
+        return FromWide(CP_UTF8, 0, text);
+
+    // Each half of a surrogate pair would become a "?" of its own.
+    std::wstring units;
+    units.reserve(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index)
+    {
+        if (index == 0 || !IS_SURROGATE_PAIR(text[index - 1], text[index]))
+            units += text[index];
+    }
+    return FromWide(CP_ACP, WC_NO_BEST_FIT_CHARS, units);
 }
 
 bool IsAscii(std::string_view text)
@@ -79,14 +90,7 @@ std::string AnsiToUtf8(std::string_view text)
 
 std::string Utf8ToAnsi(std::string_view utf8)
 {
-    std::wstring wide = ToWide(CP_UTF8, MB_ERR_INVALID_CHARS, utf8);
-    if (GetACP() == CP_UTF8)
-        return WideToAnsi(wide);
-
-    // Each half of a surrogate pair would become a default character of its own. A "best fit" would turn
-    // look-alikes such as the full-width solidus into the real thing.
-    std::erase_if(wide, [](wchar_t unit) { return IS_LOW_SURROGATE(unit); });
-    return FromWide(CP_ACP, WC_NO_BEST_FIT_CHARS, wide);
+    return WideToAnsi(ToWide(CP_UTF8, MB_ERR_INVALID_CHARS, utf8));
 }
 
 std::string_view CharacterAt(std::string_view text, std::size_t position)
@@ -99,6 +103,12 @@ std::size_t NextCharacterStart(std::string_view text, std::size_t position, std:
     while (from < position)
         from += CharacterAt(text, from).size();
     return from;
+}
+
+bool EndsInHalfCharacter(std::string_view text)
+{
+    // Only the last run of bytes that could lead a character matters, and those pair off from its start.
+    return (std::find_if_not(text.rbegin(), text.rend(), IsLeadByte) - text.rbegin()) % 2 == 1;
 }
 
 std::size_t FindLastCharacter(std::string_view text, std::string_view anyOf)

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -21,28 +22,48 @@ constexpr std::size_t LargestTransfer = 16 << 20;
     throw std::runtime_error(Format(pattern, FullPath(path).value_or(std::string(path)), reason));
 }
 
+// The system would drop half a character at the end, and so find another file. Sets the last error.
+bool IsWholeName(std::string_view path)
+{
+    if (!EndsInHalfCharacter(path))
+        return true;
+    SetLastError(ERROR_INVALID_NAME);
+    return false;
+}
+
+DWORD AttributesOf(ZStringView path)
+{
+    return IsWholeName(path) ? GetFileAttributesA(path.c_str()) : INVALID_FILE_ATTRIBUTES;
+}
+
+UniqueHandle OpenOrCreate(ZStringView path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
+{
+    return UniqueHandle(
+        IsWholeName(path) ? CreateFileA(path.c_str(), access, share, nullptr, disposition, flags, nullptr) : nullptr);
+}
+
 } // namespace
 
 bool FileExists(ZStringView path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = AttributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool DirectoryExists(ZStringView path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = AttributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool PathExists(ZStringView path)
 {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return AttributesOf(path) != INVALID_FILE_ATTRIBUTES;
 }
 
 UniqueHandle TryOpenFile(ZStringView path, DWORD access, DWORD share, DWORD flags)
 {
-    return UniqueHandle(CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr));
+    return OpenOrCreate(path, access, share, OPEN_EXISTING, flags);
 }
 
 File File::Open(ZStringView path, DWORD access, DWORD share)
@@ -55,8 +76,7 @@ File File::Open(ZStringView path, DWORD access, DWORD share)
 
 File File::Create(ZStringView path)
 {
-    UniqueHandle handle(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle handle = OpenOrCreate(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
     if (!handle)
         ThrowFileError("Cannot create file \"%s\". %s", path);
     return File(std::move(handle));

@@ -1,6 +1,5 @@
 #include "platform/Pictures.h"
 
-#include "platform/CodePage.h"
 #include "platform/FloatingPoint.h"
 #include "platform/Handles.h"
 #include "platform/Window.h"
@@ -15,7 +14,7 @@
 namespace tl
 {
 
-void DrawPictureFile(HDC dc, const RECT& area, std::string_view path)
+void DrawPictureFile(HDC dc, const RECT& area, const std::wstring& path)
 {
     const MaskFloatingPointTraps masked;
     Unique<ULONG_PTR, Gdiplus::GdiplusShutdown> library;
@@ -23,7 +22,7 @@ void DrawPictureFile(HDC dc, const RECT& area, std::string_view path)
     if (Gdiplus::GdiplusStartup(library.Put(), &input, nullptr) != Gdiplus::Ok)
         return;
 
-    Gdiplus::Image image(AnsiToWide(path).c_str());
+    Gdiplus::Image image(path.c_str());
     if (image.GetLastStatus() != Gdiplus::Ok || image.GetWidth() == 0 || image.GetHeight() == 0)
         return;
 

@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include <string_view>
+#include <string>
 
 namespace tl
 {
 
 // Draws a bitmap, icon, metafile, JPEG, GIF or PNG file in the middle of `area`, shrunk when it does not fit.
 // Any other file draws nothing.
-void DrawPictureFile(HDC dc, const RECT& area, std::string_view path);
+void DrawPictureFile(HDC dc, const RECT& area, const std::wstring& path);
 
 } // namespace tl

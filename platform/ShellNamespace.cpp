@@ -2,7 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
-#include "platform/FloatingPoint.h"
+#include "platform/ForeignCall.h"
 
 namespace tl
 {
@@ -21,6 +21,12 @@ UniqueIDList PathToPidl(std::string_view path)
     LPITEMIDLIST list = nullptr;
     const HRESULT result = DesktopFolder()->ParseDisplayName(nullptr, nullptr, name.data(), nullptr, &list, nullptr);
     return UniqueIDList(SUCCEEDED(result) ? list : nullptr);
+}
+
+std::string PidlToPath(LPCITEMIDLIST list)
+{
+    wchar_t path[MAX_PATH + 1];
+    return list && CallWithTrapsMasked(SHGetPathFromIDListW, list, path) ? WideToAnsi(path) : "";
 }
 
 UniqueIDList CloneIDList(LPCITEMIDLIST list)

@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include <string>
 #include <string_view>
 
 namespace tl
@@ -15,6 +16,9 @@ using UniqueIDList = UniqueTaskMemory<LPITEMIDLIST>;
 
 // Empty when the shell cannot parse the path.
 [[nodiscard]] UniqueIDList PathToPidl(std::string_view path);
+
+// Empty for nil, and for an item that is not in the file system.
+[[nodiscard]] std::string PidlToPath(LPCITEMIDLIST list);
 
 // Empty for nil.
 [[nodiscard]] UniqueIDList CloneIDList(LPCITEMIDLIST list);

@@ -37,10 +37,10 @@ public:
         FAKE(IsPwrShutdownAllowed, succeed);
         FAKE(BlockInput, succeed);
         FAKE(ShellAboutA, succeed);
-        FAKE(ChooseFontA, succeed);
+        FAKE(ChooseFontW, succeed);
         FAKE(ChooseColorA, succeed);
-        FAKE(GetOpenFileNameA, succeed);
-        FAKE(GetSaveFileNameA, succeed);
+        FAKE(GetOpenFileNameW, succeed);
+        FAKE(GetSaveFileNameW, succeed);
         FAKE(SHBrowseForFolderA, [](BROWSEINFOA* dialog) { return ILClone(dialog->pidlRoot); });
         FAKE(LoadLibraryA, Failing<HMODULE>(ERROR_MOD_NOT_FOUND)); // the help viewer
         FAKE(Sleep, [](DWORD) {});

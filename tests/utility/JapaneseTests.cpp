@@ -56,4 +56,27 @@ TEST_CASE_FIXTURE(PluginTest, "a file name is not cut at a trail byte that looks
     CHECK(Run("tlFileOperation", {"FO_DELETE", "C:\\\x83|.txt|next", "", "", ""}) == "C:\\\x83|.txt; R=True");
 }
 
+TEST_CASE_FIXTURE(PluginTest, "a name that ends in half a character reaches nothing")
+{
+    MakeFile("a", "kept");
+    CHECK(Run("tlRegisterFileExtension", {"A", "", "a", ".a"}) == "R=True");
+    for (const char* action : {"tlRegisterFileExtension", "tlUnregisterFileExtension", "tlIsFileExtensionRegistered"})
+    {
+        for (const char* half : {"A\x81", "\x81", "\x83\x81\x81"})
+        {
+            CheckCases({{action, {half, "", "a", ".a"}, InvalidArguments(action)},
+                        {action, {"A", "", "a", half}, InvalidArguments(action)}});
+        }
+    }
+    CheckCases({
+        {"tlIsFileExtensionRegistered", {"A", "", "a", ".a"}, "R=True"},
+        {"tlRegisterFileExtension", {"\x83\x81", "", "a", ".a"}, "R=True"}, // whole, with a trail byte that could lead
+        {"tlGetFileAssociatedInfo", {".a\x81", "P", "C"}, InvalidArguments("tlGetFileAssociatedInfo")},
+        {"tlWipeFile", {"a\x81", 0}, MissingFile("a\x81")},
+        {"tlFileOperation", {"FO_DELETE", "a\x81", "", "", "FOF_NO_UI"}, InvalidArguments("tlFileOperation")},
+    });
+    CHECK(IsRaised(Run("tlBase64DecodeFile", {"YWJj", "a\x81"})));
+    CHECK(ReadWholeFile("a") == "kept");
+}
+
 } // namespace tl

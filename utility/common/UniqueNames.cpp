@@ -19,8 +19,9 @@ std::string NewGuidString()
 
 std::string UniqueTempFilePath(std::string_view extension)
 {
-    const auto folder = CheckWin32(ReadGrowing([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); }));
-    const std::string path = Concat(FolderPart(*folder), NewGuidString());
+    const auto folder =
+        CheckWin32(ReadGrowing<wchar_t>([](wchar_t* buffer, DWORD size) { return GetTempPathW(size, buffer); }));
+    const std::string path = Concat(FolderPart(WideToAnsi(*folder)), NewGuidString());
     return IsBlank(extension) ? path : Concat(path, '.', extension);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/CodePage.h"
 #include "platform/Window.h"
 #include "utility/Actions.h"
 #include "utility/desktop/WindowHandles.h"
@@ -62,6 +63,18 @@ bool Show(const Action& action, Number handle, int command, Variable result)
         ShowWindow(window, command); // answers with the earlier visibility, not with success
         return true;
     });
+}
+
+// At most 254 bytes, in whole characters.
+std::string TitleOf(HWND window)
+{
+    wchar_t text[255];
+    if (!window || !GetWindowTextW(window, text, std::size(text)))
+        return "";
+    std::string title = WideToAnsi(text).substr(0, std::size(text) - 1);
+    if (EndsInHalfCharacter(title))
+        title.pop_back();
+    return title;
 }
 
 // 1 normal, 2 minimised, 3 maximised, -1 anything else.
@@ -161,9 +174,7 @@ bool FindWindowActionExec(const Action&, Text title, Variable handle)
 
 bool GetWindowTextActionExec(const Action&, Number handle, Variable result)
 {
-    char text[255];
-    const HWND window = WindowOrNone(handle);
-    result.Set(window && GetWindowTextA(window, text, sizeof text) ? text : "");
+    result.Set(TitleOf(WindowOrNone(handle)));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "bridge/Dialogs.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/ShellLists.h"
 #include "utility/Actions.h"
@@ -53,25 +54,25 @@ constexpr DialogKind SavePictureDialog{true, true, IgnoredBySaving};
 // The offsets that the dialog answers with have 16 bits.
 constexpr std::size_t SelectionCapacity = 65519;
 
-const char* NilWhenEmpty(ZStringView text)
+const wchar_t* NilWhenEmpty(const std::wstring& text)
 {
     return text.empty() ? nullptr : text.c_str();
 }
 
 // One file comes as its full path. Several come as their folder and their names, parted by zero bytes in the new
 // style and by spaces in the old.
-TArrayStrings ChosenFiles(const OPENFILENAMEA& dialog)
+TArrayStrings ChosenFiles(const OPENFILENAMEW& dialog)
 {
-    const std::string_view buffer(dialog.lpstrFile, dialog.nMaxFile);
+    const std::wstring_view buffer(dialog.lpstrFile, dialog.nMaxFile);
     const char separator = dialog.Flags & OFN_EXPLORER ? '\0' : ' ';
     if (dialog.nFileOffset == 0 || buffer.at(dialog.nFileOffset - 1) != separator)
-        return {dialog.lpstrFile};
+        return {WideToAnsi(dialog.lpstrFile)};
 
-    const std::string folder = WithTrailingBackslash(buffer.substr(0, dialog.nFileOffset - 1));
-    std::string_view names = buffer.substr(dialog.nFileOffset);
-    names = names.substr(0, separator == ' ' ? names.find('\0') : names.find({"\0\0", 2}));
+    const std::string folder = WithTrailingBackslash(WideToAnsi(buffer.substr(0, dialog.nFileOffset - 1)));
+    std::wstring_view names = buffer.substr(dialog.nFileOffset);
+    names = names.substr(0, separator == ' ' ? names.find(L'\0') : names.find({L"\0\0", 2}));
 
-    TArrayStrings files = SplitText({&separator, 1}, names);
+    TArrayStrings files = SplitText({&separator, 1}, WideToAnsi(names));
     std::erase(files, "");
     for (std::string& file : files)
         file = PathIsRelativeA(file.c_str()) ? folder + file : file;
@@ -87,21 +88,23 @@ UINT_PTR CALLBACK OldStyleHook(HWND, UINT message, WPARAM, LPARAM) noexcept
 bool ShowFileDialog(const DialogKind& kind, Text fileName, Text defaultExtension, Text filter, Number filterIndex,
                     Text initialFolder, Text title, Text options, Variable result)
 {
-    const std::string filterList = ZeroSeparatedList(SplitAtBars(filter));
-    const std::string folder(WithoutTrailingBackslash(initialFolder));
-    std::string buffer(fileName.size() < MAX_PATH ? fileName : "");
+    const std::wstring filterList = AnsiToWide(ZeroSeparatedList(SplitAtBars(filter)));
+    const std::wstring folder = AnsiToWide(WithoutTrailingBackslash(initialFolder));
+    const std::wstring caption = AnsiToWide(title);
+    const std::wstring extension = AnsiToWide(defaultExtension);
+    std::wstring buffer = AnsiToWide(fileName.size() < MAX_PATH ? fileName : "");
     buffer.resize(SelectionCapacity);
     const bool oldStyle = options.find("ofOldStyleDialog") != options.npos;
 
-    OPENFILENAMEA dialog{};
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.lpstrFilter = filter.empty() ? nullptr : filterList.c_str();
     dialog.nFilterIndex = ParseWholeNumber(filterIndex).value_or(1);
     dialog.lpstrFile = buffer.data();
     dialog.nMaxFile = buffer.size();
     dialog.lpstrInitialDir = NilWhenEmpty(folder);
-    dialog.lpstrTitle = NilWhenEmpty(title);
-    dialog.lpstrDefExt = NilWhenEmpty(defaultExtension);
+    dialog.lpstrTitle = NilWhenEmpty(caption);
+    dialog.lpstrDefExt = NilWhenEmpty(extension);
     dialog.lpfnHook = oldStyle ? OldStyleHook : nullptr;
     dialog.Flags = (FlagsNamedIn(options, Options) & ~kind.IgnoredFlags) | OFN_HIDEREADONLY |
                    (oldStyle ? OFN_ENABLEHOOK : OFN_EXPLORER);
@@ -111,12 +114,12 @@ bool ShowFileDialog(const DialogKind& kind, Text fileName, Text defaultExtension
     if (kind.HasPreview)
         preview.AttachTo(dialog);
 
-    if (!ShowDialog(kind.Saves ? GetSaveFileNameA : GetOpenFileNameA, dialog))
+    if (!ShowDialog(kind.Saves ? GetSaveFileNameW : GetOpenFileNameW, dialog))
         result.SetBoolean(false);
     else if (dialog.Flags & OFN_ALLOWMULTISELECT)
         result.SetList(ChosenFiles(dialog));
     else
-        result.Set(buffer.c_str());
+        result.Set(WideToAnsi(buffer.c_str()));
     return true;
 }
 

@@ -31,8 +31,7 @@ std::string BrowseForFolder(ZStringView title, ZStringView rootFolder, UINT flag
     dialog.ulFlags = flags;
 
     const UniqueIDList choice(ShowDialog(SHBrowseForFolderA, dialog));
-    char path[MAX_PATH + 1];
-    return choice && SHGetPathFromIDListA(choice.Get(), path) ? path : "";
+    return PidlToPath(choice.Get());
 }
 
 } // namespace

@@ -38,19 +38,20 @@ std::optional<Font> ChooseFontFrom(const Font& initial)
 {
     Font chosen = initial;
     UserChanges changes;
-    CHOOSEFONTA dialog{};
+    CHOOSEFONTW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.lpLogFont = &chosen.Shape;
     dialog.rgbColors = initial.Color & 0xFFFFFF;
     dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_ENABLEHOOK;
-    dialog.lpfnHook = DialogHook<CHOOSEFONTA, UserChanges>;
+    dialog.lpfnHook = DialogHook<CHOOSEFONTW, UserChanges>;
     dialog.lCustData = reinterpret_cast<LPARAM>(&changes);
-    if (!ShowDialog(ChooseFontA, dialog))
+    if (!ShowDialog(ChooseFontW, dialog))
         return std::nullopt;
 
     if (changes.Color)
         chosen.Color = dialog.rgbColors;
-    if (!changes.Script && EqualByLocaleIgnoringCase(FieldText(chosen.Shape.lfFaceName), initial.Shape.lfFaceName))
+    if (!changes.Script &&
+        EqualByLocaleIgnoringCase(FieldText(chosen.Shape.lfFaceName), FieldText(initial.Shape.lfFaceName)))
         chosen.Shape.lfCharSet = initial.Shape.lfCharSet;
     return chosen;
 }
@@ -65,7 +66,7 @@ bool FontDialogActionExec(const Action&, Text fontText, Variable result)
         result.SetBoolean(false);
         return true;
     }
-    const LOGFONTA& shape = font->Shape;
+    const LOGFONTW& shape = font->Shape;
     result.SetList(std::array{ColorToRgbText(font->Color), FieldText(shape.lfFaceName), ToDecimal(PointSize(shape)),
                               FontStyleToText(shape), CharsetToText(shape.lfCharSet)});
     return true;

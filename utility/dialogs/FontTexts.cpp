@@ -43,13 +43,13 @@ int PixelsPerInch()
 std::string DialogFontFace()
 {
     // The shorter record is the one that every version of Windows takes.
-    NONCLIENTMETRICSA metrics{};
-    metrics.cbSize = offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     return FieldText(metrics.lfMessageFont.lfFaceName);
 }
 
-void TextToFontStyle(std::string_view text, LOGFONTA& shape)
+void TextToFontStyle(std::string_view text, LOGFONTW& shape)
 {
     const auto has = [&](std::string_view word) { return text.find(word) != text.npos; };
     shape.lfWeight = has("Bold") ? FW_BOLD : FW_NORMAL;
@@ -74,12 +74,12 @@ Font TextToFont(std::string_view text)
     return font;
 }
 
-int PointSize(const LOGFONTA& shape)
+int PointSize(const LOGFONTW& shape)
 {
     return MulDiv(shape.lfHeight, -PointsPerInch, PixelsPerInch());
 }
 
-std::string FontStyleToText(const LOGFONTA& shape)
+std::string FontStyleToText(const LOGFONTW& shape)
 {
     const std::string words = Concat(shape.lfWeight >= FW_BOLD ? "+Bold" : "", shape.lfItalic ? "+Italic" : "",
                                      shape.lfUnderline ? "+Underline" : "", shape.lfStrikeOut ? "+Strikeout" : "");

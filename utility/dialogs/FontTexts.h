@@ -10,7 +10,7 @@ namespace tl
 
 struct Font
 {
-    LOGFONTA Shape;
+    LOGFONTW Shape;
     COLORREF Color;
 };
 
@@ -18,8 +18,8 @@ struct Font
 // counts only when it is the fourth and last.
 [[nodiscard]] Font TextToFont(std::string_view text);
 
-[[nodiscard]] int PointSize(const LOGFONTA& shape);
-[[nodiscard]] std::string FontStyleToText(const LOGFONTA& shape);
+[[nodiscard]] int PointSize(const LOGFONTW& shape);
+[[nodiscard]] std::string FontStyleToText(const LOGFONTW& shape);
 [[nodiscard]] std::string CharsetToText(BYTE charset);
 
 } // namespace tl

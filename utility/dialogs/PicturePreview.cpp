@@ -33,36 +33,36 @@ void AddPaneToOldDialog(HWND dialog)
 }
 
 // A bare name: the old dialog makes the folder that it shows the current one.
-std::string SelectionOfOldDialog(HWND dialog)
+std::wstring SelectionOfOldDialog(HWND dialog)
 {
     const HWND list = GetDlgItem(dialog, lst1);
-    const LRESULT index = SendMessageA(list, LB_GETCARETINDEX, 0, 0);
-    const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, index, 0);
+    const LRESULT index = SendMessageW(list, LB_GETCARETINDEX, 0, 0);
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
     if (length <= 0)
-        return "";
-    std::string name(length, '\0');
-    SendMessageA(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(name.data()));
+        return L"";
+    std::wstring name(length, L'\0');
+    SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(name.data()));
     return name.c_str();
 }
 
-std::string SelectionOfNewDialog(HWND dialog)
+std::wstring SelectionOfNewDialog(HWND dialog)
 {
-    const auto path = ReadGrowing([&](char* buffer, DWORD size) {
+    const auto path = ReadGrowing<wchar_t>([&](wchar_t* buffer, DWORD size) {
         return std::max<LRESULT>(
-            SendMessageA(GetParent(dialog), CDM_GETFILEPATH, size, reinterpret_cast<LPARAM>(buffer)), 0);
+            SendMessageW(GetParent(dialog), CDM_GETFILEPATH, size, reinterpret_cast<LPARAM>(buffer)), 0);
     });
-    return path ? path->c_str() : ""; // the length counts the zero byte
+    return path ? path->c_str() : L""; // the length counts the zero
 }
 
 } // namespace
 
-void PicturePreview::AttachTo(OPENFILENAMEA& dialog)
+void PicturePreview::AttachTo(OPENFILENAMEW& dialog)
 {
     oldStyle_ = !(dialog.Flags & OFN_EXPLORER);
     dialog.Flags |= OFN_ENABLEHOOK | (oldStyle_ ? 0 : OFN_ENABLETEMPLATE);
     dialog.hInstance = ThisModule();
-    dialog.lpTemplateName = MAKEINTRESOURCEA(PreviewTemplate);
-    dialog.lpfnHook = DialogHook<OPENFILENAMEA, PicturePreview>;
+    dialog.lpTemplateName = MAKEINTRESOURCEW(PreviewTemplate);
+    dialog.lpfnHook = DialogHook<OPENFILENAMEW, PicturePreview>;
     dialog.lCustData = reinterpret_cast<LPARAM>(this);
 }
 
@@ -85,12 +85,12 @@ bool PicturePreview::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPA
     else if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == CDN_SELCHANGE)
         Show(dialog, SelectionOfNewDialog(dialog));
     else if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == CDN_FOLDERCHANGE)
-        Show(dialog, "");
+        Show(dialog, L"");
     return false;
 }
 
 // Decodes once, not at every repaint.
-void PicturePreview::Show(HWND dialog, std::string_view path)
+void PicturePreview::Show(HWND dialog, const std::wstring& path)
 {
     const HWND pane = GetDlgItem(dialog, PreviewPane);
     RECT area{};

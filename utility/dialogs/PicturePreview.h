@@ -14,12 +14,12 @@ class PicturePreview
 {
 public:
     // Sets the dialog's hook and template. This object must outlive the dialog.
-    void AttachTo(OPENFILENAMEA& dialog);
+    void AttachTo(OPENFILENAMEW& dialog);
 
     bool HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void Show(HWND dialog, std::string_view path);
+    void Show(HWND dialog, const std::wstring& path);
 
     bool oldStyle_ = false;
     std::optional<Bitmap> picture_;

@@ -74,14 +74,16 @@ std::string FormatBytesSize(std::int64_t count)
     return ToDecimal(count) + " bytes";
 }
 
-bool ConvertPath(Text path, Variable result, decltype(&GetLongPathNameA) convert)
+bool ConvertPath(Text path, Variable result, decltype(&GetLongPathNameW) convert)
 {
     if (!FileExists(path))
         return FailWithMissingFile(path, result);
-    const auto converted = ReadGrowing([&](char* buffer, DWORD size) { return convert(path.c_str(), buffer, size); });
+    const std::wstring wide = AnsiToWide(path);
+    const auto converted =
+        ReadGrowing<wchar_t>([&](wchar_t* buffer, DWORD size) { return convert(wide.c_str(), buffer, size); });
     if (!converted)
         return FailWithLastError(result);
-    result.Set(*converted);
+    result.Set(WideToAnsi(*converted));
     return true;
 }
 
@@ -124,12 +126,12 @@ bool TempFilePathActionExec(const Action&, Text extension, Variable result)
 
 bool FileLongPathActionExec(const Action&, Text path, Variable result)
 {
-    return ConvertPath(path, result, GetLongPathNameA);
+    return ConvertPath(path, result, GetLongPathNameW);
 }
 
 bool FileShortPathActionExec(const Action&, Text path, Variable result)
 {
-    return ConvertPath(path, result, GetShortPathNameA);
+    return ConvertPath(path, result, GetShortPathNameW);
 }
 
 bool FormatBytesSizeActionExec(const Action& action, Number countText, Variable result)

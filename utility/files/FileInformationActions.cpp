@@ -17,8 +17,9 @@ namespace
 std::string GetFileTypeName(ZStringView path)
 {
     const MaskFloatingPointTraps masked;
-    SHFILEINFOA information{};
-    if (path.size() >= MAX_PATH || !SHGetFileInfoA(path.c_str(), 0, &information, sizeof information, SHGFI_TYPENAME))
+    SHFILEINFOW information{};
+    if (path.size() >= MAX_PATH ||
+        !SHGetFileInfoW(AnsiToWide(path).c_str(), 0, &information, sizeof information, SHGFI_TYPENAME))
         return "";
     return FieldText(information.szTypeName);
 }

@@ -1,8 +1,10 @@
+#include "platform/CodePage.h"
 #include "platform/ForeignCall.h"
 #include "platform/Paths.h"
 #include "platform/ShellLists.h"
 #include "utility/Actions.h"
 #include "utility/common/NamedValues.h"
+#include "utility/files/ShellErrors.h"
 
 #include <shellapi.h>
 
@@ -38,13 +40,16 @@ constexpr NamedValue Options[] = {
 // SHFileOperation's own code for a cancel, which no header defines.
 constexpr int OperationCancelled = 0x75;
 
-// Nothing when an empty name comes before another: the shell would take it for the end of the list.
+// Nothing when a blank name comes before another: the shell would take it for the end of the list, or for the current
+// folder. Nor for half a character, which would swallow the zero after its name.
 std::optional<TArrayStrings> SplitFileList(std::string_view text)
 {
-    TArrayStrings names = SplitAtBars(IsBlank(text) ? "" : text);
-    while (!names.empty() && names.back().empty())
+    TArrayStrings names = SplitAtBars(text);
+    while (!names.empty() && IsBlank(names.back()))
         names.pop_back();
-    return std::ranges::count(names, "") == 0 ? std::optional(std::move(names)) : std::nullopt;
+    if (std::ranges::any_of(names, IsBlank) || EndsInHalfCharacter(text))
+        return std::nullopt;
+    return names;
 }
 
 // False when the user cancelled.
@@ -66,7 +71,7 @@ bool RunOperation(UINT function, const TArrayStrings& sources, const TArrayStrin
 
     const int code = CallWithTrapsMasked(SHFileOperationA, &operation);
     if (code != 0 && code != ERROR_CANCELLED && code != OperationCancelled)
-        throw ESystemError(code);
+        throw std::runtime_error(DescribeShellError(function, code));
     return code == 0 && !operation.fAnyOperationsAborted;
 }
 
@@ -81,7 +86,7 @@ bool FileOperationActionExec(const Action& action, Text operation, Text sourceLi
     if (!function || !sources || !destinations)
         return action.FailWithInvalidArguments(result);
 
-    return Attempt<ESystemError>(result, [&] {
+    return Attempt<std::runtime_error>(result, [&] {
         const bool completed = RunOperation(*function, *sources, *destinations, title, FlagsNamedIn(options, Options));
         result.Set(completed ? "True" : "Cancel");
     });

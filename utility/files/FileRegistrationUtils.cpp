@@ -1,6 +1,7 @@
 #include "utility/files/FileRegistrationUtils.h"
 
 #include "bridge/TextRules.h"
+#include "platform/CodePage.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/ShellNamespace.h"
@@ -88,7 +89,7 @@ bool IsProgIdRegistered(ZStringView progId)
 
 bool IsUsableKeyName(std::string_view name)
 {
-    return !IsBlank(name) && !name.starts_with('\\') && !EndsWithBackslash(name);
+    return !IsBlank(name) && !name.starts_with('\\') && !EndsWithBackslash(name) && !EndsInHalfCharacter(name);
 }
 
 } // namespace tl

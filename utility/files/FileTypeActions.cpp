@@ -1,3 +1,4 @@
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "utility/Actions.h"
 #include "utility/files/FileRegistrationUtils.h"
@@ -25,11 +26,11 @@ bool ChangeRegistration(const Action& action, Text progId, Text typeName, Text p
 
 std::optional<std::string> QueryOpenVerb(ZStringView extension, ASSOCSTR item)
 {
-    char text[1025];
-    DWORD size = sizeof text;
-    if (AssocQueryStringA(ASSOCF_NOTRUNCATE, item, extension.c_str(), "open", text, &size) != S_OK)
+    wchar_t text[1025];
+    DWORD size = std::size(text);
+    if (AssocQueryStringW(ASSOCF_NOTRUNCATE, item, AnsiToWide(extension).c_str(), L"open", text, &size) != S_OK)
         return std::nullopt;
-    return text;
+    return WideToAnsi(text);
 }
 
 } // namespace
@@ -47,16 +48,22 @@ bool UnregisterFileExtensionActionExec(const Action& action, Text progId, Text t
                               &TFileRegistrationHelper::Unregister);
 }
 
-bool IsFileExtensionRegisteredActionExec(const Action&, Text progId, Text, Text program, Text, Variable result)
+bool IsFileExtensionRegisteredActionExec(const Action& action, Text progId, Text, Text program, Text extension,
+                                         Variable result)
 {
     if (!FileExists(program))
         return FailWithMissingFile(program, result);
+    if (EndsInHalfCharacter(progId) || EndsInHalfCharacter(extension))
+        return action.FailWithInvalidArguments(result);
     bool registered = false;
     return Attempt(result, [&] { registered = IsProgIdRegistered(progId); }) && Conclude(registered, result);
 }
 
-bool GetFileAssociatedInfoActionExec(const Action&, Text extension, Variable program, Variable command, Variable result)
+bool GetFileAssociatedInfoActionExec(const Action& action, Text extension, Variable program, Variable command,
+                                     Variable result)
 {
+    if (EndsInHalfCharacter(extension))
+        return action.FailWithInvalidArguments(result);
     std::optional<std::string> programText, commandText;
     const bool asked = Attempt(result, [&] {
         programText = QueryOpenVerb(extension, ASSOCSTR_EXECUTABLE);

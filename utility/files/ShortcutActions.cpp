@@ -94,29 +94,39 @@ void WriteShortcut(ZStringView linkFile, ZStringView target, ZStringView argumen
     CheckHResult(QueryInterface<IPersistFile>(link.Get())->Save(AnsiToWide(linkFile).c_str(), false));
 }
 
+// A link may hold its target's path in the code page only, narrowed by whoever wrote it. Its item list has the true
+// name. Nothing when the code page can hold that name.
+std::optional<std::string> TargetOutsideCodePage(IShellLinkW& link)
+{
+    UniqueIDList list;
+    link.GetIDList(list.Put());
+    std::string path = PidlToPath(list.Get());
+    return path.find('?') != path.npos ? std::optional(std::move(path)) : std::nullopt;
+}
+
 TShortcutInfo ReadShortcut(std::string_view linkFile)
 {
     const MaskFloatingPointTraps masked;
-    ComPtr<IShellLinkA> link;
+    ComPtr<IShellLinkW> link;
     CheckHResult(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(link.Put())));
     CheckHResult(QueryInterface<IPersistFile>(link.Get())->Load(AnsiToWide(linkFile).c_str(), STGM_READ));
 
     // The link cuts a text that does not fit without saying so; none is longer than a command line.
-    std::string buffer(UNICODE_STRING_MAX_CHARS, '\0');
+    std::wstring buffer(UNICODE_STRING_MAX_CHARS, L'\0');
     const auto read = [&](auto getter, auto... more) {
-        buffer[0] = '\0';
+        buffer[0] = L'\0';
         (link.Get()->*getter)(buffer.data(), buffer.size(), more...);
-        return std::string(buffer.c_str());
+        return WideToAnsi(buffer.c_str());
     };
 
     TShortcutInfo info;
     link->GetHotkey(&info.HotKey);
     link->GetShowCmd(&info.ShowCommand);
-    info.Arguments = read(&IShellLinkA::GetArguments);
-    info.Description = read(&IShellLinkA::GetDescription);
-    info.Path = read(&IShellLinkA::GetPath, nullptr, SLGP_UNCPRIORITY);
-    info.WorkingDirectory = read(&IShellLinkA::GetWorkingDirectory);
-    info.IconLocation = read(&IShellLinkA::GetIconLocation, &info.IconIndex);
+    info.Arguments = read(&IShellLinkW::GetArguments);
+    info.Description = read(&IShellLinkW::GetDescription);
+    info.Path = TargetOutsideCodePage(*link.Get()).value_or(read(&IShellLinkW::GetPath, nullptr, SLGP_UNCPRIORITY));
+    info.WorkingDirectory = read(&IShellLinkW::GetWorkingDirectory);
+    info.IconLocation = read(&IShellLinkW::GetIconLocation, &info.IconIndex);
     return info;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/CodePage.h"
 #include "platform/ShellNamespace.h"
 #include "tests/support/BitmapFile.h"
 #include "tests/support/PluginTest.h"
@@ -97,8 +98,8 @@ TEST_CASE_FIXTURE(PluginTest, "choosing files in the real dialogs")
 // Wine's old-style list takes one selection only.
 TEST_CASE_FIXTURE(PluginTest, "several files in the old style")
 {
-    FAKE(GetOpenFileNameA, [](OPENFILENAMEA* dialog) {
-        strcpy(dialog->lpstrFile, "C:\\ a.txt LONGNA~1.TXT");
+    FAKE(GetOpenFileNameW, [](OPENFILENAMEW* dialog) {
+        wcscpy(dialog->lpstrFile, L"C:\\ a.txt LONGNA~1.TXT");
         dialog->nFileOffset = 4;
         return TRUE;
     });
@@ -109,17 +110,18 @@ TEST_CASE_FIXTURE(PluginTest, "several files in the old style")
 TEST_CASE_FIXTURE(PluginTest, "what each dialog is asked for")
 {
     std::string asked;
-    const auto record = [&](OPENFILENAMEA* dialog) {
+    const auto narrow = [](const wchar_t* text) { return text ? WideToAnsi(text) : ""; };
+    const auto record = [&](OPENFILENAMEW* dialog) {
         std::string filters;
-        for (const char* text = dialog->lpstrFilter; text && *text; text += strlen(text) + 1)
-            filters += Concat(text, '/');
+        for (const wchar_t* text = dialog->lpstrFilter; text && *text; text += wcslen(text) + 1)
+            filters += narrow(text) + '/';
         asked = Format("%s %d %s|%s|%s|%d|%s|%s", ToHex(dialog->Flags & ~(OFN_ENABLEHOOK | OFN_ENABLETEMPLATE)),
-                       dialog->FlagsEx, ZStringView(dialog->lpstrFile), ZStringView(dialog->lpstrDefExt), filters,
-                       dialog->nFilterIndex, ZStringView(dialog->lpstrInitialDir), ZStringView(dialog->lpstrTitle));
+                       dialog->FlagsEx, narrow(dialog->lpstrFile), narrow(dialog->lpstrDefExt), filters,
+                       dialog->nFilterIndex, narrow(dialog->lpstrInitialDir), narrow(dialog->lpstrTitle));
         return FALSE;
     };
-    FAKE(GetOpenFileNameA, record);
-    FAKE(GetSaveFileNameA, record);
+    FAKE(GetOpenFileNameW, record);
+    FAKE(GetSaveFileNameW, record);
 
     Run("tlOpenFileDialog", {"a.txt", "txt", "Text|*.txt;*.me|All|*.*", 2, "C:\\Data\\", "Pick", "ofnochangedir"});
     CHECK(asked == "80004 0 a.txt|txt|Text/*.txt;*.me/All/*.*/|2|C:\\Data|Pick");

@@ -1,3 +1,4 @@
+#include "platform/CodePage.h"
 #include "tests/support/PluginTest.h"
 #include "tests/support/User.h"
 
@@ -39,10 +40,10 @@ TEST_CASE_FIXTURE(PluginTest, "a font that is confirmed untouched comes back as 
 
 TEST_CASE_FIXTURE(PluginTest, "an incomplete font text starts on the system's dialog font")
 {
-    FAKE(ChooseFontA, [](CHOOSEFONTA* dialog) {
-        CHECK(dialog->lpLogFont->lfFaceName == std::string("MS Shell Dlg"));
+    FAKE(ChooseFontW, [](CHOOSEFONTW* dialog) {
+        CHECK(WideToAnsi(dialog->lpLogFont->lfFaceName) == "MS Shell Dlg");
         CHECK(dialog->lpLogFont->lfHeight == -11);
-        return ChooseFontA(dialog);
+        return ChooseFontW(dialog);
     });
     const User user{ClickButton(IDCANCEL)};
     CHECK(Run("tlFontDialog", {"Liberation Serif|20"}) == "R=False");

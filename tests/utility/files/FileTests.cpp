@@ -97,8 +97,8 @@ TEST_CASE_FIXTURE(PluginTest, "temporary, short and long paths")
     CHECK(ResultOf("tlFileLongPath", {shortPath}) == path);
     CHECK(Run("tlFileLongPath", {Folder}) == MissingFile(Folder));
 
-    FAKE(GetLongPathNameA, [](const char*, char* buffer, DWORD size) -> DWORD {
-        return size <= 600 ? 601 : strlen(strcpy(buffer, std::string(600, 'x').c_str()));
+    FAKE(GetLongPathNameW, [](const wchar_t*, wchar_t* buffer, DWORD size) -> DWORD {
+        return size <= 600 ? 601 : wcslen(wcscpy(buffer, std::wstring(600, L'x').c_str()));
     });
     CHECK(ResultOf("tlFileLongPath", {path}) == std::string(600, 'x'));
 }
@@ -113,14 +113,17 @@ TEST_CASE_FIXTURE(PluginTest, "shell file operations")
 
     CHECK(operate("fo_delete", a, "") == InvalidArguments("tlFileOperation"));
     CHECK(operate("FO_DELETE", a + "||" + b, "") == InvalidArguments("tlFileOperation"));
+    CHECK(operate("FO_DELETE", a + "| |" + b, "") == InvalidArguments("tlFileOperation"));
     CHECK(operate("FO_MOVE", a, "|folder") == InvalidArguments("tlFileOperation"));
     CHECK(operate("FO_DELETE", a + std::string(MAX_PATH, ' '), "") == SystemFailure(ERROR_FILENAME_EXCED_RANGE));
     CHECK(IsReported(operate("FO_COPY", PathOf("missing"), PathOf("folder"))));
+    CHECK(operate("FO_COPY", a, a) == Reported("The source and the destination are the same file"));
+    CHECK(operate("FO_RENAME", a, b) == SystemFailure(ERROR_ALREADY_EXISTS));
 
     CHECK(operate("FO_COPY", a + "|" + b + "|", PathOf("folder")) == "R=True");
     CHECK(operate("FO_RENAME", a, PathOf("c")) == "R=True");
     CHECK(operate("FO_MOVE", PathOf("c"), PathOf("folder")) == "R=True");
-    CHECK(operate("FO_DELETE", b, " ") == "R=True");
+    CHECK(operate("FO_DELETE", b + "| ", " ") == "R=True");
     for (const std::string name : {"a", "b", "c"})
         CHECK((FileExists("folder\\" + name) && !FileExists(name)));
 }
@@ -136,10 +139,14 @@ TEST_CASE_FIXTURE(PluginTest, "what the shell is asked, and how its answers are 
         SetLastError(ERROR_BUSY);
         return answer;
     });
-    const std::pair<int, std::string> cases[] = {{0, "R=Cancel"},
-                                                 {ERROR_CANCELLED, "R=Cancel"},
-                                                 {0x75, "R=Cancel"},
-                                                 {ERROR_DISK_FULL, SystemFailure(ERROR_DISK_FULL)}};
+    const std::pair<int, std::string> cases[] = {
+        {0, "R=Cancel"},
+        {ERROR_CANCELLED, "R=Cancel"},
+        {0x75, "R=Cancel"},
+        {ERROR_DISK_FULL, SystemFailure(ERROR_DISK_FULL)},
+        {0x7C, Reported("The path of the source or of the destination is not valid")},
+        {0x10000, Reported("An error occurred at the destination")},
+        {0x10085, Reported("The file is too large for the destination")}};
     for (const auto& [code, trace] : cases)
     {
         answer = code;

@@ -1,3 +1,4 @@
+#include "platform/CodePage.h"
 #include "platform/Modules.h"
 #include "tests/support/PluginTest.h"
 
@@ -11,12 +12,13 @@ namespace
 
 struct Child
 {
-    explicit Child(std::string commandLine = "child")
+    explicit Child(std::string_view commandLine = "child",
+                   const std::wstring& program = AnsiToWide(BuiltFixture("child.exe")))
     {
-        STARTUPINFOA startup{sizeof startup};
+        STARTUPINFOW startup{sizeof startup};
         PROCESS_INFORMATION started;
-        REQUIRE(CreateProcessA(BuiltFixture("child.exe").c_str(), commandLine.data(), nullptr, nullptr, false, 0,
-                               nullptr, nullptr, &startup, &started));
+        REQUIRE(CreateProcessW(program.c_str(), AnsiToWide(commandLine).data(), nullptr, nullptr, false, 0, nullptr,
+                               nullptr, &startup, &started));
         CloseHandle(started.hThread);
         Process = UniqueHandle(started.hProcess);
         ID = started.dwProcessId;
@@ -59,7 +61,7 @@ TEST_CASE_FIXTURE(PluginTest, "a process is listed with its path and owner")
     CHECK_FALSE(Variables.contains("P0.ID"));
 
     DWORD moduleError = ERROR_NO_MORE_FILES;
-    FAKE(Module32First, [&](auto...) { return Failing(moduleError)(); });
+    FAKE(Module32FirstW, [&](auto...) { return Failing(moduleError)(); });
     CHECK(ResultOf("tlRunningProcesses", {"P", "N"}) == "True");
     CHECK(field("FullName") == "child.exe");
     moduleError = ERROR_PARTIAL_COPY;
@@ -81,6 +83,45 @@ TEST_CASE_FIXTURE(PluginTest, "processes are found and ended by name")
     }
     CHECK(Run("tlKillProgram", {"Child.EXE"}) == "R=True");
     CHECK((first.Ends() && second.Ends()));
+}
+
+TEST_CASE_FIXTURE(PluginTest, "a process that ends by itself after it was listed counts as ended")
+{
+    std::optional<Child> child;
+    const auto end = [&] { REQUIRE((TerminateProcess(child->Process.Get(), 0) && child->Ends())); };
+    {
+        child.emplace();
+        FAKE(OpenProcess, [&](auto... arguments) {
+            if (child)
+                end();
+            child.reset();
+            return OpenProcess(arguments...);
+        });
+        CHECK(Run("tlKillProgram", {"child.exe"}) == "R=True");
+    }
+
+    // Windows refuses to end a process that is ending; Wine does not.
+    child.emplace();
+    bool ending = false;
+    FAKE(TerminateProcess, [&](auto...) {
+        if (ending)
+            end();
+        return Failing(ERROR_ACCESS_DENIED)();
+    });
+    CHECK(Run("tlKillProgram", {"child.exe"}) == SystemFailure(ERROR_ACCESS_DENIED));
+    ending = true;
+    CHECK(Run("tlKillProgram", {"child.exe"}) == "R=True");
+}
+
+TEST_CASE_FIXTURE(PluginTest, "a program's name with a look-alike is not taken for another")
+{
+    const wchar_t* program = L"C:\\windows\\temp\\\uFF43hild.exe";
+    REQUIRE(CopyFileW(AnsiToWide(BuiltFixture("child.exe")).c_str(), program, false));
+    const Child child("child", program);
+    CHECK(Run("tlKillProgram", {"child.exe"}) == SystemFailure(ERROR_NO_MORE_FILES));
+    CHECK(WaitUntil([&] {
+        return Run("tlRunningProcesses", {"P", "N"}).find(R"(.Path=C:\windows\temp\?hild.exe;)") != std::string::npos;
+    }));
 }
 
 TEST_CASE_FIXTURE(PluginTest, "the program that started the publication")
