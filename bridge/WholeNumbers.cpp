@@ -17,7 +17,7 @@ bool SkipPrefix(std::string_view& text, std::initializer_list<std::string_view> 
 {
     for (const std::string_view prefix : prefixes)
     {
-        if (text.starts_with(prefix))
+        if (text.starts_with(prefix.front()) && text.starts_with(prefix)) // the first test spares a call
         {
             text.remove_prefix(prefix.size());
             return true;

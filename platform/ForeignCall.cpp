@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <malloc.h>
-#include <setjmp.h>
 
 #include <csignal>
 
@@ -25,7 +24,7 @@ struct GuardFrame
     EXCEPTION_DISPOSITION (*Handler)(EXCEPTION_RECORD*, GuardFrame*, CONTEXT*, void*);
     const BorrowedCall* Rescue;
     volatile DWORD Code;
-    jmp_buf Resume;
+    void* Resume[5]; // for the compiler's own setjmp, which is a few moves where the C library's is a call
 };
 
 EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* exception, GuardFrame* frame, CONTEXT*, void*)
@@ -35,7 +34,11 @@ EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* exception, GuardFrame* frame
     frame->Code = exception->ExceptionCode;
     if (frame->Rescue && frame->Code != EXCEPTION_STACK_OVERFLOW)
         IgnoreFailure([&] { GuardForeignCall(*frame->Rescue); });
-    longjmp(frame->Resume, 1); // the system's longjmp lets the foreign frames clean up first
+
+    // The foreign frames clean up first. This call does not keep the registers, so the frame waits on the stack.
+    GuardFrame* volatile target = frame;
+    RtlUnwind(frame, nullptr, exception, nullptr);
+    __builtin_longjmp(target->Resume, 1);
 }
 
 // An exception that GCC's code throws never reaches Windows: with no handler in its own library, it ends in abort.
@@ -47,7 +50,7 @@ void OnAbort(int)
 // False after an exception, whose code is then in the frame.
 [[gnu::noipa]] bool CallInFrame(BorrowedCall call, GuardFrame& frame)
 {
-    if (setjmp(frame.Resume) != 0)
+    if (__builtin_setjmp(frame.Resume) != 0)
         return false;
     call();
     return true;
