@@ -6,10 +6,11 @@
 namespace tl
 {
 
+// Nil when there is neither: a dialog can do without an owner, but not with one that is gone.
 [[nodiscard]] inline HWND ActiveOrHostWindow()
 {
     const HWND active = GetActiveWindow();
-    return active ? active : HostWindowHandle;
+    return active || !IsWindow(HostWindowHandle) ? active : HostWindowHandle;
 }
 
 // Shows the system dialog that `dialog` describes, modal to the whole publication, and gives the answer of `show`.

@@ -10,7 +10,7 @@ namespace
 bool SetMonitorPower(LPARAM state, Variable result)
 {
     const HWND window = ActiveOrHostWindow();
-    result.SetBoolean(IsWindow(window) && SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, state) == 0);
+    result.SetBoolean(window && SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, state) == 0);
     return true;
 }
 

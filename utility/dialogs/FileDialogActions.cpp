@@ -59,7 +59,7 @@ const wchar_t* NilWhenEmpty(const std::wstring& text)
     return text.empty() ? nullptr : text.c_str();
 }
 
-// One file comes as its full path. Several come as their folder and their names, parted by zero bytes in the new
+// One file comes as its full path. Several come as their folder and their names, parted by zeros in the new
 // style and by spaces in the old.
 TArrayStrings ChosenFiles(const OPENFILENAMEW& dialog)
 {

@@ -17,6 +17,7 @@ constexpr NamedValue ShellErrors[] = {
     {"Several sources were given for a single destination file", 0x72},
     {"A file cannot be renamed into another folder", 0x73},
     {"The root of a drive cannot be moved or renamed", 0x74},
+    {"The file operation was cancelled", 0x75},
     {"The destination lies inside the source", 0x76},
     {"Access to the source was denied", 0x78},
     {"A path is too long, or would become so", 0x79},

@@ -71,4 +71,12 @@ TEST_CASE_FIXTURE(ModalityTest, "an exception of the host closes the dialog that
     });
 }
 
+TEST_CASE_FIXTURE(PluginTest, "a dialog still opens when the host's window is gone")
+{
+    FAKE(GetActiveWindow, [] { return nullptr; });
+    DestroyWindow(MainWindow());
+    const User user{ClickButton(IDOK)};
+    CHECK(Run("tlColorDialog", {"1,2,3", "", ""}) == "R=1,2,3");
+}
+
 } // namespace tl
